@@ -1,0 +1,100 @@
+#pragma once
+
+// The twelve band colours of the resistor colour code and the numbering of the colour grid
+// and the colour legends built on them.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace model {
+
+// Colour numbers run from 1 (silver) to 12 (white); 0 means that no colour was chosen.
+inline constexpr int kNoColour = 0;
+inline constexpr int kColourCount = 12;
+
+// Screen colours are platform colour integers: red in the low byte, then green, then blue.
+inline constexpr std::int32_t kNavy = 8388608;
+inline constexpr std::int32_t kWhite = 16777215;
+
+struct ColourInfo {
+    std::string_view caption;    // the legend's text, UTF-8
+    std::int32_t background;     // designed background colour
+    std::int32_t font;           // designed font colour
+    std::string_view tolerance;  // tolerance text; a comma is always the decimal mark
+};
+
+// Indexed by colour number − 1.
+inline constexpr std::array<ColourInfo, kColourCount> kColours{{
+    {"Серебрянный", 12369084, kNavy, "10%"},
+    {"Золотой", 62708, kNavy, "5%"},
+    {"Черный", 0, kWhite, "??%"},
+    {"Коричневый", 19093, kWhite, "1%"},
+    {"Красный", 255, kNavy, "2%"},
+    {"Оранжевый", 33023, kNavy, "??%"},
+    {"Желтый", 57825, kNavy, "??%"},
+    {"Зеленый", 32768, kWhite, "0,5%"},
+    {"Голубой", 16711680, kWhite, "0,25%"},
+    {"Фиолетовый", 16711808, kWhite, "0,1%"},
+    {"Серый", 9737364, kNavy, "0,05%"},
+    {"Белый", 16777215, kNavy, "??%"},
+}};
+
+constexpr bool IsColour(int colour) { return colour >= 1 && colour <= kColourCount; }
+
+// The table row of a colour number 1..12.
+constexpr const ColourInfo& Colour(int colour) {
+    return kColours[static_cast<std::size_t>(colour - 1)];
+}
+
+// The digit a colour stands for: black 0 up to white 9; silver, gold and "none" have none.
+constexpr std::optional<int> DigitOf(int colour) {
+    if (colour >= 3 && colour <= kColourCount) return colour - 3;
+    return std::nullopt;
+}
+
+// The multiplier of a colour as a power of ten: silver −2, gold −1, black 0 up to white 9.
+constexpr std::optional<int> MultiplierExponentOf(int colour) {
+    if (IsColour(colour)) return colour - 3;
+    return std::nullopt;
+}
+
+constexpr std::optional<std::string_view> ToleranceTextOf(int colour) {
+    if (IsColour(colour)) return Colour(colour).tolerance;
+    return std::nullopt;
+}
+
+// The colour grid: five columns (band positions) of twelve rows (colour numbers), cells
+// numbered 7..66 column by column.
+inline constexpr int kColumnCount = 5;
+inline constexpr int kFirstCell = 7;
+inline constexpr int kLastCell = kFirstCell + kColumnCount * kColourCount - 1;
+
+struct CellPosition {
+    int column;  // 1..5
+    int row;     // 1..12, the colour number
+    friend constexpr bool operator==(CellPosition, CellPosition) = default;
+};
+
+constexpr int CellNumber(int column, int row) {
+    return kFirstCell + kColourCount * (column - 1) + (row - 1);
+}
+
+constexpr std::optional<CellPosition> CellPositionOf(int cell) {
+    if (cell < kFirstCell || cell > kLastCell) return std::nullopt;
+    return CellPosition{(cell - kFirstCell) / kColourCount + 1,
+                        (cell - kFirstCell) % kColourCount + 1};
+}
+
+// Legends 70..81 show and hold the screen colours of colour numbers 1..12.
+inline constexpr int kFirstLegend = 70;
+inline constexpr int kLastLegend = kFirstLegend + kColourCount - 1;
+
+constexpr int LegendNumber(int colour) { return kFirstLegend - 1 + colour; }
+
+// The band count is the band-count list position + 3; no selection (−1) gives 2, which
+// matches no band layout.
+constexpr int BandCountOf(int listPosition) { return listPosition + 3; }
+
+}  // namespace model

@@ -1,0 +1,3 @@
+#include "ui/Unit1.h"
+
+TForm1::TForm1() = default;
