@@ -6,6 +6,4 @@ NoDigitsError::NoDigitsError() : std::runtime_error("no digit band has a digit c
 
 Nominal CalcNominal(int, int, int, int, int, int, std::string_view) { return {}; }
 
-std::string NumberText(double, std::string_view) { return {}; }
-
 }  // namespace model
