@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QStringEncoder>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <stdexcept>
@@ -17,6 +17,7 @@
 #include "model/Nominal.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Image.h"
+#include "ui/LocaleEncoding.h"
 #include "ui/ModalDialogs.h"
 #include "ui/PlatformColour.h"
 #include "ui/StaticText.h"
@@ -78,12 +79,12 @@ void TForm1::N2Click() {
     SaveDialog1->selectFile(chosen.first());
 }
 
-// The list's text as it stands, every line break as CR LF, in the locale's encoding, replacing
-// the file only once all of it is written.
+// The list's text as it stands, every line break as CR LF, in the locale's code page, with no
+// byte-order mark; the file is replaced only once all of it is written.
 void TForm1::saveListTo(const QString& fileName) const {
     QString text = Memo1->toPlainText();
     text.replace(u'\n', kCrLf);
-    QStringEncoder encoder(QStringConverter::System);
+    QStringEncoder encoder = ui::LocaleEncoder();
     const QByteArray bytes = encoder.encode(text);
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);

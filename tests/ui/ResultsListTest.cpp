@@ -1,0 +1,92 @@
+// The results list's menu: clear, save as a text file, copy.
+
+#include "WindowTest.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+
+class ResultsListTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        openAndRefresh();
+        autoAdd()->setChecked(false);
+    }
+    void menu(const char* item) {
+        child<QMenu>("PopupMenu1")->findChild<QAction*>(item)->trigger();
+    }
+    // Saves through the dialog as if the user typed this name.
+    void saveAs(const QString& typedName) {
+        answerNext(accepting([typedName](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).selectFile(typedName);
+        }));
+        menu("N2");
+    }
+    void add() { click(child("Button1")); }
+};
+
+TEST_F(ResultsListTest, TheSaveDialogOffersTextFilesAndAddsTheirExtension) {
+    add();
+    saveAs(QDir::current().filePath("readings"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].objectName, "SaveDialog1");
+    auto* dialog = child<QFileDialog>("SaveDialog1");
+    EXPECT_EQ(dialog->nameFilters(), QStringList({"Текстовый файл (*.txt)", "Все файлы (*.*)"}));
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(readFile("readings.txt"), "R =   %\r\n");
+
+    // The chosen name is offered again.
+    answerNext([](QDialog& offered) {
+        const QStringList files = static_cast<QFileDialog&>(offered).selectedFiles();
+        EXPECT_EQ(files, QStringList(QDir::current().filePath("readings.txt")));
+        return int(QDialog::Rejected);
+    });
+    menu("N2");
+}
+
+TEST_F(ResultsListTest, SavedBytesKeepTypedTextAndEndAddedLinesWithCrLf) {
+    QTest::keyClicks(list(), "первая");
+    add();
+    add();
+    saveAs(QDir::current().filePath("list.txt"));
+    EXPECT_EQ(readFile("list.txt"), QString("первая\r\nR =   %\r\nR =   %").toUtf8());
+    EXPECT_EQ(list()->toPlainText(), "первая\nR =   %\nR =   %") << "the list is unchanged";
+}
+
+TEST_F(ResultsListTest, AnEmptyListSavesAnEmptyFileAndCancelWritesNothing) {
+    menu("N2");
+    EXPECT_FALSE(QFile::exists("Noname.txt"));
+    saveAs(QDir::current().filePath("empty.txt"));
+    ASSERT_TRUE(QFile::exists("empty.txt"));
+    EXPECT_EQ(readFile("empty.txt"), "");
+}
+
+TEST_F(ResultsListTest, AFailedSaveReachesTheErrorBoxAndKeepsTheList) {
+    add();
+    ASSERT_TRUE(QDir::current().mkdir("taken.txt"));
+    saveAs(QDir::current().filePath("taken.txt"));
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].title, "Резистика");
+    EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
+    EXPECT_TRUE(shown[1].text.contains("taken.txt")) << shown[1].text.toStdString();
+    EXPECT_EQ(list()->toPlainText(), "R =   %\n");
+}
+
+TEST_F(ResultsListTest, ClearEmptiesAndCopyTakesTheSelectionOrEverything) {
+    add();
+    QTest::keyClicks(list(), "x");
+    menu("N3");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "R =   %\nx");
+    QTextCursor cursor = list()->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    list()->setTextCursor(cursor);
+    menu("N3");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "R =");
+    menu("N1");
+    EXPECT_EQ(list()->toPlainText(), "");
+}

@@ -1,0 +1,126 @@
+// Reading a resistor: show, add, the auto-add switch and the no-digits warning.
+
+#include "WindowTest.h"
+
+#include <QLineEdit>
+
+namespace {
+
+struct Reading {
+    const char* bandCount;
+    std::vector<int> colours;  // colour number clicked in columns 1, 2, ...; 0 skips a column
+    const char* result;        // with a comma as decimal separator
+    const char* tolerance;
+};
+
+const Reading kReadings[] = {
+    {"4", {7, 10, 5, 2}, "4,7кОм", "5%"},    {"4", {6, 6, 4, 4}, "330Ом", "1%"},
+    {"3", {7, 10, 1}, "0,47Ом", "20%"},      {"5", {4, 3, 3, 4, 5}, "1кОм", "2%"},
+    {"4", {4, 3, 8}, "1МОм", "%"},           {"4", {12, 12, 12, 1}, "99000МОм", "10%"},
+    {"5", {12, 12, 12, 10}, "9990МОм", "%"}, {"4", {0, 3, 5}, "0Ом", "%"},
+};
+
+}  // namespace
+
+class ShowAddTest : public WindowTest {
+  protected:
+    void read(const Reading& reading) {
+        if (bandList()->currentText() != reading.bandCount) {
+            chooseBandCount(reading.bandCount);
+            waitForRefresh();
+        }
+        for (std::size_t column = 0; column < reading.colours.size(); ++column) {
+            if (reading.colours[column] != 0) {
+                click(cell(int(column) + 1, reading.colours[column]));
+            }
+        }
+    }
+    void show() { click(child("Button2")); }
+    void add() { click(child("Button1")); }
+    void typeDesignator(const QString& text) { QTest::keyClicks(child("Edit1"), text); }
+    QString result() const { return staticText(69)->text(); }
+    QString tolerance() const { return staticText(82)->text(); }
+};
+
+TEST_F(ShowAddTest, WorkedExamplesThroughTheGrid) {
+    for (const Reading& reading : kReadings) {
+        openAndRefresh();
+        autoAdd()->setChecked(false);
+        read(reading);
+        show();
+        EXPECT_EQ(result(), localNumber(QString::fromUtf8(reading.result))) << reading.result;
+        EXPECT_EQ(tolerance(), reading.tolerance) << reading.result;
+        EXPECT_TRUE(shown.empty());
+        EXPECT_EQ(list()->toPlainText(), "");
+    }
+}
+
+TEST_F(ShowAddTest, AddAppendsTheShownReadingWithTheDesignator) {
+    openAndRefresh();
+    autoAdd()->setChecked(false);
+    typeDesignator("12");
+    add();
+    EXPECT_EQ(list()->toPlainText(), "R12 =   %\n") << "before any show the labels are empty";
+    read(kReadings[0]);
+    show();
+    add();
+    EXPECT_EQ(list()->toPlainText(), "R12 =   %\nR12 = " + localNumber("4,7кОм") + "  5%\n");
+}
+
+TEST_F(ShowAddTest, WithTheSwitchOnEveryShowAdds) {
+    openAndRefresh();
+    ASSERT_TRUE(autoAdd()->isChecked());
+    typeDesignator("12");
+    read(kReadings[0]);
+    show();
+    show();
+    const QString line = "R12 = " + localNumber("4,7кОм") + "  5%\n";
+    EXPECT_EQ(list()->toPlainText(), line + line);
+}
+
+TEST_F(ShowAddTest, NoDigitBandWarnsAndChangesNothing) {
+    openAndRefresh();
+    read(kReadings[0]);
+    show();
+    const QString before = list()->toPlainText();
+    click(cell(2, 2));  // not offered, but a click still records gold
+    click(cell(1, 2));
+    show();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Выберите цвета полос!");
+    EXPECT_EQ(shown[0].title, "Предупреждение");
+    EXPECT_EQ(shown[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(shown[0].buttons, QMessageBox::Yes);
+    EXPECT_EQ(result(), localNumber("4,7кОм"));
+    EXPECT_EQ(tolerance(), "5%");
+    EXPECT_EQ(list()->toPlainText(), before) << "the switch is on, yet nothing is added";
+}
+
+TEST_F(ShowAddTest, WithNoListEntryShowEmptiesTheResultAndKeepsTheTolerance) {
+    writeFile(settingsPath(), "[COMBOCOUNT]\r\nCOUNT=-1\r\n");
+    openAndRefresh();
+    ASSERT_EQ(bandList()->currentIndex(), -1);
+    click(cell(1, 7));
+    show();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(result(), "");
+    EXPECT_EQ(list()->toPlainText(), "R =   %\n");
+}
+
+TEST_F(ShowAddTest, TheSwitchIsSavedAtOnce) {
+    openAndRefresh();
+    click(autoAdd(), QPoint(6, 12));
+    EXPECT_FALSE(autoAdd()->isChecked());
+    EXPECT_TRUE(readFile(settingsPath()).endsWith("CHEC=0\r\n"));
+    click(autoAdd(), QPoint(6, 12));
+    EXPECT_TRUE(readFile(settingsPath()).endsWith("CHEC=1\r\n"));
+}
+
+TEST_F(ShowAddTest, AnAddAfterATypedLineWithoutABreakStartsANewLine) {
+    openAndRefresh();
+    autoAdd()->setChecked(false);
+    QTest::keyClicks(list(), "typed");
+    add();
+    add();
+    EXPECT_EQ(list()->toPlainText(), "typed\nR =   %\nR =   %");
+}

@@ -1,0 +1,95 @@
+// The window at start and its first refresh.
+
+#include "WindowTest.h"
+#include "model/ColourTable.h"
+
+namespace {
+
+QString Caption(const model::ColourInfo& info) {
+    return QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size()));
+}
+
+}  // namespace
+
+TEST_F(WindowTest, BeforeTheFirstRefreshTheGridIsBlankAndTheLegendsAsDesigned) {
+    TForm1& form = open();
+    EXPECT_EQ(form.windowTitle(), "Цвет -> Номинал");
+    EXPECT_EQ(form.size(), QSize(647, 494));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(bandList()->currentText(), "4");
+    EXPECT_TRUE(timer()->isActive());
+    EXPECT_EQ(timer()->interval(), 50);
+    EXPECT_FALSE(autoAdd()->isChecked());
+    EXPECT_EQ(form.bandCount(), 0);
+    for (int number = 7; number <= 66; ++number) EXPECT_EQ(staticText(number)->text(), "");
+    for (int colour = 1; colour <= 12; ++colour) {
+        const model::ColourInfo& info = model::Colour(colour);
+        ui::StaticText* legend = staticText(69 + colour);
+        EXPECT_EQ(legend->text(), Caption(info));
+        EXPECT_EQ(legend->color(), info.background);
+        EXPECT_EQ(legend->fontColor(), info.font);
+        EXPECT_EQ(legend->property("tag").toInt(), 69 + colour);
+    }
+    EXPECT_FALSE(child("Panel2")->isVisible());
+    EXPECT_EQ(staticText(82)->text(), "%");
+    EXPECT_EQ(staticText(69)->text(), "");
+}
+
+TEST_F(WindowTest, ControlsStandWhereDesigned) {
+    open();
+    const std::vector<std::pair<QString, QRect>> places = {
+        {"StaticText1", {0, 0, 641, 97}},      {"ComboBox1", {336, 28, 41, 21}},
+        {"StaticText7", {8, 104, 57, 33}},     {"StaticText66", {264, 456, 57, 33}},
+        {"StaticText67", {328, 8, 57, 17}},    {"StaticText68", {384, 8, 249, 17}},
+        {"StaticText69", {384, 24, 249, 41}},  {"StaticText70", {328, 110, 161, 21}},
+        {"StaticText81", {328, 462, 161, 21}}, {"Button2", {536, 112, 105, 57}},
+        {"StaticText82", {584, 24, 49, 22}},   {"Memo1", {504, 232, 137, 257}},
+        {"CheckBox1", {520, 176, 121, 25}},    {"Button1", {536, 176, 105, 25}},
+        {"StaticText83", {527, 204, 97, 27}},  {"Edit1", {551, 208, 54, 21}},
+        {"Panel1", {5, 2, 323, 93}},           {"Image1", {0, 9, 324, 81}},
+        {"Image2", {82, 16, 25, 62}},          {"Image6", {210, 16, 32, 62}},
+        {"Panel2", {8, 104, 313, 385}},        {"StaticText84", {8, 8, 297, 49}},
+        {"StaticText85", {8, 56, 297, 41}},    {"Button3", {24, 64, 113, 25}},
+        {"Button4", {168, 64, 113, 25}},
+    };
+    for (const auto& [name, geometry] : places)
+        EXPECT_EQ(child(name)->geometry(), geometry) << name.toStdString();
+    EXPECT_EQ(child("Button3")->property("tag").toInt(), 1);
+    EXPECT_EQ(child("Button4")->property("tag").toInt(), 2);
+    // Button1 covers the switch but for its check square.
+    EXPECT_EQ(window->childAt(QPoint(528, 188)), child("CheckBox1"));
+    EXPECT_EQ(window->childAt(QPoint(560, 188)), child("Button1"));
+}
+
+TEST_F(WindowTest, FirstStartInAnEmptyDirectoryWritesTheSettingsFile) {
+    TForm1& form = openAndRefresh();
+    EXPECT_EQ(form.bandCount(), 4);
+    EXPECT_TRUE(autoAdd()->isChecked()) << "the switch is on by default";
+    EXPECT_TRUE(child("Button1")->hasFocus());
+    const QByteArray file = readFile(settingsPath());
+    EXPECT_TRUE(file.startsWith("[COLORS]\r\nCL70=12369084\r\nCLF70=8388608\r\n"));
+    EXPECT_TRUE(file.endsWith("[COMBOCOUNT]\r\nCOUNT=1\r\n[CHECK]\r\nCHEC=1\r\n"));
+    // The grid takes the legends' colours.
+    for (int column = 1; column <= 4; ++column) {
+        EXPECT_EQ(cell(column, 5)->color(), 255);
+        EXPECT_EQ(cell(column, 5)->fontColor(), model::kNavy);
+    }
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(WindowTest, AStoredFileIsAppliedWithoutBeingRewritten) {
+    const QByteArray stored =
+        "[colors]\r\ncl74 = "
+        "65280\r\nCLF74=$FF0000\r\n[COMBOCOUNT]\r\nCOUNT=2\r\n[CHECK]\r\nCHEC=0\r\n";
+    writeFile(settingsPath(), stored);
+    TForm1& form = openAndRefresh();
+    EXPECT_EQ(bandList()->currentText(), "5");
+    EXPECT_EQ(form.bandCount(), 5);
+    EXPECT_FALSE(autoAdd()->isChecked());
+    EXPECT_EQ(staticText(74)->color(), 65280);
+    EXPECT_EQ(staticText(74)->fontColor(), 0xFF0000);
+    EXPECT_EQ(cell(5, 5)->color(), 65280);
+    EXPECT_EQ(staticText(70)->color(), 12369084) << "an absent entry keeps its designed colour";
+    EXPECT_EQ(readFile(settingsPath()), stored) << "nothing changed, so nothing was written";
+}

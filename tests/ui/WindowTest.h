@@ -1,0 +1,129 @@
+#pragma once
+
+// A fresh window in a fresh temporary working directory, with modal dialogs answered by the
+// test instead of a user.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Image.h"
+#include "ui/ModalDialogs.h"
+#include "ui/StaticText.h"
+#include "ui/Unit1.h"
+
+struct ShownDialog {
+    QString objectName;
+    QString title;
+    QString text;  // a message box's text
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    using Answer = std::function<int(QDialog&)>;
+
+    void SetUp() override {
+        ASSERT_TRUE(directory.isValid());
+        previousDirectory = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(directory.path()));
+        ui::SetModalRunner([this](QDialog& dialog) { return answer(dialog); });
+    }
+
+    void TearDown() override {
+        window.reset();
+        ui::SetModalRunner({});
+        QDir::setCurrent(previousDirectory);
+    }
+
+    // The next modal dialog is answered by this; unanswered dialogs are rejected.
+    void answerNext(Answer answer) { answers.push_back(std::move(answer)); }
+
+    // An answer that sets the dialog up as a user would, then confirms it.
+    static Answer accepting(std::function<void(QDialog&)> prepare) {
+        return [prepare = std::move(prepare)](QDialog& dialog) {
+            prepare(dialog);
+            dialog.done(QDialog::Accepted);
+            return dialog.result();
+        };
+    }
+
+    TForm1& open() {
+        window = std::make_unique<TForm1>();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return *window;
+    }
+
+    TForm1& openAndRefresh() {
+        open();
+        waitForRefresh();
+        return *window;
+    }
+
+    void waitForRefresh() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !timer()->isActive(); }, 2000));
+    }
+
+    template <typename Widget = QWidget>
+    Widget* child(const QString& name) const {
+        auto* found = window->findChild<Widget*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    ui::StaticText* staticText(int number) const {
+        return child<ui::StaticText>("StaticText" + QString::number(number));
+    }
+    ui::StaticText* cell(int column, int row) const {
+        return staticText(7 + 12 * (column - 1) + (row - 1));
+    }
+    QTimer* timer() const { return child<QTimer>("Timer1"); }
+    QComboBox* bandList() const { return child<QComboBox>("ComboBox1"); }
+    QCheckBox* autoAdd() const { return child<QCheckBox>("CheckBox1"); }
+    QPlainTextEdit* list() const { return child<QPlainTextEdit>("Memo1"); }
+
+    void click(QWidget* widget, QPoint at = {}) const {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    }
+
+    // Chooses a band-count list entry as a user does, with the keyboard.
+    void chooseBandCount(const QString& text) const {
+        QComboBox* list = bandList();
+        list->setFocus();
+        const int target = list->findText(text);
+        while (list->currentIndex() < target) QTest::keyClick(list, Qt::Key_Down);
+        while (list->currentIndex() > target) QTest::keyClick(list, Qt::Key_Up);
+    }
+
+    static QString settingsPath() { return QDir::current().filePath("adjustment.ini"); }
+    static QByteArray readFile(const QString& path);
+    static void writeFile(const QString& path, const QByteArray& bytes);
+    static QString localNumber(const QString& withComma) {
+        return QString(withComma).replace(',', QLocale::system().decimalPoint());
+    }
+
+    QTemporaryDir directory;
+    std::unique_ptr<TForm1> window;
+    std::vector<ShownDialog> shown;
+
+  private:
+    int answer(QDialog& dialog);
+
+    QString previousDirectory;
+    std::deque<Answer> answers;
+};
