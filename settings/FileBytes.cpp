@@ -1,0 +1,34 @@
+#include "settings/FileBytes.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+namespace settings {
+namespace {
+
+QString FileName(const std::filesystem::path& file) {
+    return QString::fromStdU16String(file.u16string());
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
+    QFile in(FileName(file));
+    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes.toStdString();
+}
+
+bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes) {
+    QSaveFile out(FileName(file));
+    out.setDirectWriteFallback(true);
+    if (!out.open(QIODevice::WriteOnly)) return false;
+    const auto size = static_cast<qint64>(bytes.size());
+    if (out.write(bytes.data(), size) != size)
+        return false;  // uncommitted: the temporary file is dropped
+    return out.commit();
+}
+
+}  // namespace settings

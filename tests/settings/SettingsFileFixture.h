@@ -1,0 +1,44 @@
+#pragma once
+
+// Shared ground for the settings file tests: a fresh directory per test and byte helpers.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "settings/SettingsFile.h"
+
+class SettingsFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The test's own empty directory; it is the working directory while the test runs.
+    const std::filesystem::path& Dir() const { return dir_; }
+    std::filesystem::path IniFile() const { return dir_ / "adjustment.ini"; }
+
+    // Takes write permission from a file or directory until the test ends.
+    void MakeReadOnly(const std::filesystem::path& path);
+
+  private:
+    QTemporaryDir temporary_;
+    std::filesystem::path dir_;
+    std::filesystem::path previousWorkingDir_;
+    std::vector<std::filesystem::path> madeReadOnly_;
+};
+
+// Whether write permission bits stop this process (they do not for root).
+bool PermissionsAreEnforced(const std::filesystem::path& readOnlyPath);
+
+std::string ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+
+// Every legend in its designed colours.
+settings::SettingsRecord DesignedRecord(int listPosition, bool autoAdd);
+
+// A record as one line of text, so that tests compare records and show the differences.
+std::string Describe(const settings::SettingsRecord& record);
