@@ -49,7 +49,7 @@ TEST_F(ResultsListTest, TheSaveDialogOffersTextFilesAndAddsTheirExtension) {
 }
 
 TEST_F(ResultsListTest, SavedBytesKeepTypedTextAndEndAddedLinesWithCrLf) {
-    QTest::keyClicks(list(), "первая");
+    list()->insertPlainText("первая");
     add();
     add();
     saveAs(QDir::current().filePath("list.txt"));

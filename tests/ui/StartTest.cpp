@@ -66,7 +66,7 @@ TEST_F(WindowTest, FirstStartInAnEmptyDirectoryWritesTheSettingsFile) {
     TForm1& form = openAndRefresh();
     EXPECT_EQ(form.bandCount(), 4);
     EXPECT_TRUE(autoAdd()->isChecked()) << "the switch is on by default";
-    EXPECT_TRUE(child("Button1")->hasFocus());
+    EXPECT_EQ(window->focusWidget(), child("Button1"));
     const QByteArray file = readFile(settingsPath());
     EXPECT_TRUE(file.startsWith("[COLORS]\r\nCL70=12369084\r\nCLF70=8388608\r\n"));
     EXPECT_TRUE(file.endsWith("[COMBOCOUNT]\r\nCOUNT=1\r\n[CHECK]\r\nCHEC=1\r\n"));
