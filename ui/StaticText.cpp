@@ -1,0 +1,53 @@
+#include "ui/StaticText.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/PlatformColour.h"
+
+namespace ui {
+
+StaticText::StaticText(QWidget* parent)
+    : QLabel(parent),
+      color_(ToPlatformColour(palette().color(QPalette::Window))),
+      fontColor_(ToPlatformColour(palette().color(QPalette::WindowText))) {
+    setContentsMargins(1, 1, 1, 1);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setWordWrap(true);
+}
+
+void StaticText::setColor(int platformColour) {
+    color_ = platformColour;
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, ToQColor(platformColour));
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void StaticText::setFontColor(int platformColour) {
+    fontColor_ = platformColour;
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, ToQColor(platformColour));
+    setPalette(colours);
+}
+
+void StaticText::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+// A click is a left press and release over the label, like a button's.
+void StaticText::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) emit clicked();
+}
+
+void StaticText::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace ui
