@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""Starts the real program on an X server (run under xvfb-run) in an empty directory: its
+window must appear with its title and fixed size, the first refresh must write
+adjustment.ini, and closing the window as a window manager does must end it cleanly."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display, protocol
+
+TITLE = "Цвет -> Номинал"
+SIZE = (647, 494)
+
+
+def wait_for(what, condition, seconds=15.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.02)
+    sys.exit(f"FAIL: {what} within {seconds} s")
+
+
+def window_titled(screen, title):
+    net_wm_name = screen.intern_atom("_NET_WM_NAME")
+    utf8 = screen.intern_atom("UTF8_STRING")
+    for window in screen.screen().root.query_tree().children:
+        name = window.get_full_property(net_wm_name, utf8)
+        if name is not None and name.value.decode("utf-8") == title:
+            return window
+    return None
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory() as workdir:
+        child = subprocess.Popen([program], cwd=workdir)
+        try:
+            screen = display.Display()
+            window = wait_for("the window to appear", lambda: window_titled(screen, TITLE))
+            geometry = window.get_geometry()
+            if (geometry.width, geometry.height) != SIZE:
+                sys.exit(f"FAIL: window is {geometry.width}x{geometry.height}, not {SIZE}")
+            hints = window.get_wm_normal_hints()
+            if (hints.min_width, hints.min_height) != SIZE or (hints.max_width, hints.max_height) != SIZE:
+                sys.exit("FAIL: the window can be resized")
+            settings = os.path.join(workdir, "adjustment.ini")
+            wait_for("the first refresh to write adjustment.ini", lambda: os.path.exists(settings))
+
+            protocols = screen.intern_atom("WM_PROTOCOLS")
+            delete = screen.intern_atom("WM_DELETE_WINDOW")
+            close = protocol.event.ClientMessage(
+                window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+            window.send_event(close)
+            screen.flush()
+            code = child.wait(timeout=10)
+            if code != 0:
+                sys.exit(f"FAIL: the program ended with exit code {code}")
+        finally:
+            if child.poll() is None:
+                child.kill()
+                child.wait()
+    print("real window: shown, refreshed and closed cleanly")
+
+
+if __name__ == "__main__":
+    main()
