@@ -16,7 +16,9 @@ StaticText::StaticText(QWidget* parent)
     setWordWrap(true);
 }
 
+// Palette changes ripple through the widget, so an unchanged colour is not set again.
 void StaticText::setColor(int platformColour) {
+    if (platformColour == color_ && autoFillBackground()) return;
     color_ = platformColour;
     QPalette colours = palette();
     colours.setColor(QPalette::Window, ToQColor(platformColour));
@@ -25,6 +27,7 @@ void StaticText::setColor(int platformColour) {
 }
 
 void StaticText::setFontColor(int platformColour) {
+    if (platformColour == fontColor_) return;
     fontColor_ = platformColour;
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, ToQColor(platformColour));
