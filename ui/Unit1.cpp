@@ -14,6 +14,7 @@
 #include "model/ColourTable.h"
 #include "ui/ErrorBox.h"
 #include "ui/Image.h"
+#include "ui/ReadPng.h"
 #include "ui/StaticText.h"
 
 namespace {
@@ -140,7 +141,7 @@ void TForm1::createControls() {
 
     auto* picturePanel = Place(new QFrame(this), "Panel1", {5, 2, 323, 93});
     auto* picture = Place(new ui::Image(picturePanel), "Image1", {0, 9, 324, 81});
-    picture->setPicture(QImage(":/resistor.png"));
+    picture->setPicture(ui::ReadPng(":/resistor.png"));
     for (int column = 1; column <= model::kColumnCount; ++column) {
         const int width = column == model::kColumnCount ? 32 : 25;
         Place(new ui::Image(picturePanel), Name("Image", column + 1).toLatin1().constData(),
