@@ -4,7 +4,6 @@
 //   startup-bench [--runs N]    (N starts of each program, default 15)
 
 #include <charconv>
-#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <string_view>

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bench/startup/ChildProcess.h"
@@ -18,6 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kStartTimeout = std::chrono::seconds(10);
+constexpr int kWaitSliceMs = 100;  // how long one wait lasts before the timeout is checked
 constexpr auto kCloseTimeout = std::chrono::seconds(10);
 constexpr double kKiBPerMiB = 1024.0;
 
@@ -73,12 +75,12 @@ StartSample MeasureStart(const Program& program, const std::string& display, Win
         if (now - start > kStartTimeout) {
             throw std::runtime_error(program.name +
                                      (window ? " wrote no settings file" : " showed no window") +
-                                     " within 10 s");
+                                     " within " + std::to_string(kStartTimeout.count()) + " s");
         }
         std::vector<pollfd> waiting;
         if (!window) waiting.push_back({windows.descriptor(), POLLIN, 0});
         if (settings && !refreshed) waiting.push_back({settings->descriptor(), POLLIN, 0});
-        poll(waiting.data(), waiting.size(), 100);
+        poll(waiting.data(), waiting.size(), kWaitSliceMs);
     }
 
     windows.askToClose(*window);

@@ -2,27 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
 
 namespace startup {
 
 namespace {
 
-void PrintRow(std::ostream& out, const char* measure, double program, const std::string& bare,
-              double ratio, const char* goal) {
+void PrintRow(std::ostream& out, const char* measure, double program, double bare,
+              const char* goal) {
     char line[160];
-    std::snprintf(line, sizeof line, "%-34s %10.1f %12s %7.2f  %s\n", measure, program,
-                  bare.c_str(), ratio, goal);
+    std::snprintf(line, sizeof line, "%-32s %10.1f %12.1f %6.2f  %s\n", measure, program, bare,
+                  program / bare, goal);
     out << line;
 }
-
-std::string Figure(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
-    return text;
-}
-
-}  // namespace
 
 double Median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -30,6 +21,8 @@ double Median(std::vector<double> values) {
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
+
+}  // namespace
 
 StartMedians MediansOf(const std::vector<StartSample>& samples) {
     std::vector<double> mapped, refreshed, rss;
@@ -43,14 +36,11 @@ StartMedians MediansOf(const std::vector<StartSample>& samples) {
 
 void PrintComparison(std::ostream& out, const StartMedians& program, const StartMedians& bare,
                      double refreshDeferralMs) {
-    out << "median                              rezistika  bare_window   ratio  goal\n";
-    PrintRow(out, "window mapped (ms)", program.mappedMs, Figure(bare.mappedMs),
-             program.mappedMs / bare.mappedMs, "<= 1.3");
-    const double refreshed = program.refreshedMs - refreshDeferralMs;
-    PrintRow(out, "first refresh done - 50 ms (ms)", refreshed, "(mapped)",
-             refreshed / bare.mappedMs, "<= 1.3");
-    PrintRow(out, "peak RSS (MiB)", program.peakRssMiB, Figure(bare.peakRssMiB),
-             program.peakRssMiB / bare.peakRssMiB, "<= 1.2");
+    out << "median                            rezistika  bare_window  ratio  goal\n";
+    PrintRow(out, "window mapped (ms)", program.mappedMs, bare.mappedMs, "<= 1.3");
+    PrintRow(out, "first refresh done - 50 ms (ms)", program.refreshedMs - refreshDeferralMs,
+             bare.mappedMs, "<= 1.3, against the bare window mapped");
+    PrintRow(out, "peak RSS (MiB)", program.peakRssMiB, bare.peakRssMiB, "<= 1.2");
 }
 
 }  // namespace startup

@@ -15,8 +15,6 @@ struct StartMedians {
     double peakRssMiB;
 };
 
-double Median(std::vector<double> values);
-
 StartMedians MediansOf(const std::vector<StartSample>& samples);
 
 // Prints the medians side by side with their ratios; the refresh is shown less the designed
