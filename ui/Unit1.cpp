@@ -14,6 +14,7 @@
 #include "model/ColourTable.h"
 #include "ui/ErrorBox.h"
 #include "ui/Image.h"
+#include "ui/ReadPng.h"
 #include "ui/StaticText.h"
 
 namespace {
@@ -140,7 +141,7 @@ void TForm1::createControls() {
 
     auto* picturePanel = Place(new QFrame(this), "Panel1", {5, 2, 323, 93});
     auto* picture = Place(new ui::Image(picturePanel), "Image1", {0, 9, 324, 81});
-    picture->setPicture(QImage(":/resistor.png"));
+    picture->setPicture(ui::ReadPng(":/resistor.png"));
     for (int column = 1; column <= model::kColumnCount; ++column) {
         const int width = column == model::kColumnCount ? 32 : 25;
         Place(new ui::Image(picturePanel), Name("Image", column + 1).toLatin1().constData(),
@@ -162,9 +163,6 @@ void TForm1::createControls() {
     Place(new QPushButton("Фон", Panel2), "Button3", {24, 64, 113, 25})->setProperty("tag", 1);
     Place(new QPushButton("Шрифт", Panel2), "Button4", {168, 64, 113, 25})->setProperty("tag", 2);
 
-    ColorDialog1 = new QColorDialog(this);
-    ColorDialog1->setObjectName("ColorDialog1");
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
     Timer1->setInterval(kRefreshDelayMs);
@@ -174,12 +172,27 @@ void TForm1::createControls() {
     PopupMenu1->addAction("Очистить")->setObjectName("N1");
     PopupMenu1->addAction("Сохранить")->setObjectName("N2");
     PopupMenu1->addAction("Сопировать")->setObjectName("N3");
+}
 
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName("SaveDialog1");
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setNameFilters({"Текстовый файл (*.txt)", "Все файлы (*.*)"});
-    SaveDialog1->setDefaultSuffix("txt");
+// The two dialogs cost more to build than the rest of the window, so each is built when first
+// needed and kept from then on.
+QColorDialog& TForm1::colorDialog1() {
+    if (ColorDialog1 == nullptr) {
+        ColorDialog1 = new QColorDialog(this);
+        ColorDialog1->setObjectName("ColorDialog1");
+    }
+    return *ColorDialog1;
+}
+
+QFileDialog& TForm1::saveDialog1() {
+    if (SaveDialog1 == nullptr) {
+        SaveDialog1 = new QFileDialog(this);
+        SaveDialog1->setObjectName("SaveDialog1");
+        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+        SaveDialog1->setNameFilters({"Текстовый файл (*.txt)", "Все файлы (*.*)"});
+        SaveDialog1->setDefaultSuffix("txt");
+    }
+    return *SaveDialog1;
 }
 
 void TForm1::wireEvents() {

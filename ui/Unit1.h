@@ -56,6 +56,8 @@ class TForm1 : public QWidget {
     void wireEvents();
     ui::StaticText* staticText(int number) const;
     ui::Image* image(int number) const;
+    QColorDialog& colorDialog1();  // the colour picker and the save dialog, built on first use
+    QFileDialog& saveDialog1();
     void switchTimer1On();
     void relabelGrid();
     void applySettingsFile();

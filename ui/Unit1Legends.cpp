@@ -24,10 +24,10 @@ void TForm1::Button3Click(QObject* Sender) {
     ui::StaticText* legend = staticText(legendNumber);
     if (legend != nullptr) {
         const bool background = Sender->property("tag").toInt() == kBackgroundTag;
-        ColorDialog1->setCurrentColor(
-            ui::ToQColor(background ? legend->color() : legend->fontColor()));
-        if (ui::RunModal(*ColorDialog1) == QDialog::Accepted) {
-            const int chosen = ui::ToPlatformColour(ColorDialog1->selectedColor());
+        QColorDialog& picker = colorDialog1();
+        picker.setCurrentColor(ui::ToQColor(background ? legend->color() : legend->fontColor()));
+        if (ui::RunModal(picker) == QDialog::Accepted) {
+            const int chosen = ui::ToPlatformColour(picker.selectedColor());
             if (background) {
                 legend->setColor(chosen);
             } else {

@@ -72,11 +72,12 @@ void TForm1::CheckBox1Click() { Settings("SAVE"); }
 void TForm1::N1Click() { Memo1->clear(); }
 
 void TForm1::N2Click() {
-    if (ui::RunModal(*SaveDialog1) != QDialog::Accepted) return;
-    const QStringList chosen = SaveDialog1->selectedFiles();
+    QFileDialog& dialog = saveDialog1();
+    if (ui::RunModal(dialog) != QDialog::Accepted) return;
+    const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return;
     saveListTo(chosen.first());
-    SaveDialog1->selectFile(chosen.first());
+    dialog.selectFile(chosen.first());
 }
 
 // The list's text as it stands, every line break as CR LF, in the locale's code page, with no

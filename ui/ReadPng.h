@@ -1,0 +1,14 @@
+#pragma once
+
+// Reads the program's PNG resources with Qt's built-in PNG reader alone. Loading through
+// QImage or QIcon by file name first loads every installed image-format plugin to ask whether
+// it knows the file, which costs the start a few milliseconds.
+
+#include <QImage>
+#include <QString>
+
+namespace ui {
+
+QImage ReadPng(const QString& fileName);
+
+}  // namespace ui
