@@ -1,6 +1,7 @@
 #include "settings/FileBytes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
 
@@ -14,6 +15,9 @@ QString FileName(const std::filesystem::path& file) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
+    // Only a regular file (or a link to one) has an end to read to: opening a FIFO would wait
+    // for a writer, and a device such as /dev/zero never ends.
+    if (!QFileInfo(FileName(file)).isFile()) return std::nullopt;
     QFile in(FileName(file));
     if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = in.readAll();
