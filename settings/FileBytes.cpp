@@ -30,8 +30,9 @@ bool ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes)
     out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly)) return false;
     const auto size = static_cast<qint64>(bytes.size());
-    if (out.write(bytes.data(), size) != size)
-        return false;  // uncommitted: the temporary file is dropped
+    // Uncommitted, the temporary file is dropped. The flush comes first because commit()
+    // ignores a failure of its own final flush and would put an incomplete file in place.
+    if (out.write(bytes.data(), size) != size || !out.flush()) return false;
     return out.commit();
 }
 

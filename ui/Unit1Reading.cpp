@@ -88,7 +88,9 @@ void TForm1::saveListTo(const QString& fileName) const {
     const QByteArray bytes = encoder.encode(text);
     QSaveFile file(fileName);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // commit() ignores a failure of its own final flush, so the flush is checked first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() ||
+        !file.commit()) {
         throw std::runtime_error(QStringLiteral("Не удалось сохранить список в файл %1: %2")
                                      .arg(QDir::toNativeSeparators(fileName), file.errorString())
                                      .toStdString());
