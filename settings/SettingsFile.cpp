@@ -82,7 +82,7 @@ void WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& 
     const std::vector<IniName> names = EntryNames(colourKeys);
     std::vector<IniValue> values;
     for (std::size_t i = 0; i < names.size(); ++i) values.push_back({names[i], texts[i]});
-    if (!ReplaceFileBytes(file, WriteIniValues(TextToEdit(file), values))) {
+    if (const auto failure = ReplaceFileBytes(file, WriteIniValues(TextToEdit(file), values))) {
         throw UnableToWrite(file);
     }
 }
