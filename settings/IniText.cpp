@@ -151,8 +151,8 @@ std::string WriteIniValues(std::string_view text, std::span<const IniValue> valu
             });
             if (section == newSections.end()) {
                 section = newSections.insert(
-                    section, {value.name.section,
-                              "[" + std::string(value.name.section) + "]" + std::string(kCrLf)});
+                    newSections.end(), {value.name.section, "[" + std::string(value.name.section) +
+                                                                "]" + std::string(kCrLf)});
             }
             section->second += EntryLine(value.name.key, value.value);
         }

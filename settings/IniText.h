@@ -32,7 +32,7 @@ std::vector<std::string> ReadIniValues(std::string_view text, std::span<const In
 
 // The text with each value written, in order: in place of the first matching key's value in
 // the first matching section, else as a new key after that section's last non-blank line, else
-// in a new section at the end. Written lines end with CR LF.
+// in a new section at the end. Written lines end with CR LF. No name may come twice.
 std::string WriteIniValues(std::string_view text, std::span<const IniValue> values);
 
 }  // namespace settings
