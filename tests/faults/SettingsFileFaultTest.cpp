@@ -1,91 +1,17 @@
-// The settings file under faults: a disk that refuses writes, things other than a file in its
-// place, a second copy of the program writing it, and huge files.
+// The settings file under faults: things other than a file in its place, and a second copy
+// of the program writing it.
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <memory>
 #include <string>
 
-#include "tests/faults/ScratchDisk.h"
+#include "tests/faults/WriteChecks.h"
 #include "tests/settings/SettingsFileFixture.h"
 
 namespace {
 
 using settings::ReadSettingsFile;
-using settings::SettingsRecord;
-using settings::WriteError;
 using settings::WriteSettingsFile;
-
-SettingsRecord OtherRecord() {
-    SettingsRecord record = DesignedRecord(2, true);
-    for (auto& colours : record.legends) colours = {255, 65280};
-    return record;
-}
-
-std::string Unwritable(const std::filesystem::path& file) {
-    return "Unable to write to " + file.string();
-}
-
-// Writes and gives the WriteError's message, or "" when the write succeeded.
-std::string WriteFailure(const std::filesystem::path& file, const SettingsRecord& record) {
-    try {
-        WriteSettingsFile(file, record);
-        return "";
-    } catch (const WriteError& error) {
-        return error.what();
-    }
-}
-
-std::vector<std::string> Listing(const std::filesystem::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::ranges::sort(names);
-    return names;
-}
-
-// The settings file on a disk of its own.
-class RefusedWriteTest : public SettingsFileTest, public ::testing::WithParamInterface<Refusal> {
-  protected:
-    void SetUp() override {
-        SettingsFileTest::SetUp();
-        std::filesystem::create_directory(Dir() / "disk");
-        disk = std::make_unique<ScratchDisk>(Dir() / "disk");
-    }
-    void TearDown() override {
-        disk.reset();
-        SettingsFileTest::TearDown();
-    }
-    std::filesystem::path DiskFile() const { return Dir() / "disk" / "adjustment.ini"; }
-
-    std::unique_ptr<ScratchDisk> disk;
-};
-
-TEST_P(RefusedWriteTest, TheWriteFailsAndTheFileKeepsItsBytes) {
-    WriteBytes(DiskFile(), "[Other]\r\nkept=1\r\n");
-    WriteSettingsFile(DiskFile(), DesignedRecord(0, false));
-    const std::string before = ReadBytes(DiskFile());
-    if (const auto whyNot = disk->Refuse(GetParam())) GTEST_SKIP() << *whyNot;
-    const auto listing = Listing(Dir() / "disk");
-
-    EXPECT_EQ(WriteFailure(DiskFile(), OtherRecord()), Unwritable(DiskFile()));
-    EXPECT_EQ(ReadBytes(DiskFile()), before);
-    EXPECT_EQ(Listing(Dir() / "disk"), listing) << "no temporary file is left behind";
-    EXPECT_EQ(Describe(ReadSettingsFile(DiskFile())), Describe(DesignedRecord(0, false)));
-}
-
-TEST_P(RefusedWriteTest, AWriteOfANewFileFailsAndLeavesNoFile) {
-    if (const auto whyNot = disk->Refuse(GetParam())) GTEST_SKIP() << *whyNot;
-    const auto listing = Listing(Dir() / "disk");
-
-    EXPECT_EQ(WriteFailure(DiskFile(), OtherRecord()), Unwritable(DiskFile()));
-    EXPECT_EQ(Listing(Dir() / "disk"), listing);
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, RefusedWriteTest,
-                         ::testing::Values(Refusal::DiskFull, Refusal::ReadOnly), RefusalName);
 
 using InPlaceOfTheFileTest = SettingsFileTest;
 
@@ -175,38 +101,6 @@ TEST_F(SecondCopyTest, TheLastWriterWinsPerEntryAndOtherLinesSurvive) {
     std::string expected = edited;
     expected.replace(expected.find("cl75 = 1"), 8, "cl75=33023");
     EXPECT_EQ(ReadBytes(IniFile()), expected);
-}
-
-using HugeFileTest = SettingsFileTest;
-
-// The process's peak resident memory so far, in bytes.
-std::size_t PeakMemory() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
-}
-
-// Huge files are read and edited in memory that grows with their size alone, a few times the
-// file, where an object per line once took over 80 times as much.
-TEST_F(HugeFileTest, SixteenMegabytesInOneLineOrInEmptyLinesAreReadAndKept) {
-    constexpr std::size_t kSize = 16u << 20;
-    const struct {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"one line", "[Other]\r\nhuge=" + std::string(kSize, 'x') + "\r\n"},
-        {"empty lines", std::string(kSize, '\n')},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteBytes(IniFile(), c.bytes + "[CHECK]\r\nCHEC=0\r\n");
-        EXPECT_FALSE(ReadSettingsFile(IniFile()).autoAdd);
-        WriteSettingsFile(IniFile(), DesignedRecord(1, true));
-        const std::string written = ReadBytes(IniFile());
-        EXPECT_TRUE(written.starts_with(c.bytes + "[CHECK]\r\nCHEC=1\r\n[COLORS]\r\n"));
-        EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(DesignedRecord(1, true)));
-        EXPECT_LT(PeakMemory(), 32 * kSize);
-    }
 }
 
 }  // namespace

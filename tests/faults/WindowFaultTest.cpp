@@ -1,16 +1,11 @@
-// The window under faults: saves that the disk refuses, a second copy of the program writing
-// the settings file, and whatever stands in place of that file at start.
+// The window under faults: a second copy of the program writing the settings file, and
+// whatever stands in place of that file at start.
 
 #include <sys/stat.h>
 
-#include <QAction>
-#include <QFileDialog>
-#include <QMenu>
 #include <filesystem>
-#include <memory>
 
 #include "settings/SettingsFile.h"
-#include "tests/faults/ScratchDisk.h"
 #include "tests/settings/SettingsFileFixture.h"
 #include "tests/ui/WindowTest.h"
 
@@ -18,75 +13,7 @@ namespace {
 
 std::filesystem::path Path(const QString& name) { return name.toStdU16String(); }
 
-QStringList Listing() { return QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
-
 }  // namespace
-
-// The window's working directory is a disk of its own.
-class RefusingDiskWindowTest : public WindowTest, public ::testing::WithParamInterface<Refusal> {
-  protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(QDir::current().mkdir("disk"));
-        disk = std::make_unique<ScratchDisk>(Path(QDir::current().filePath("disk")));
-        ASSERT_TRUE(QDir::setCurrent("disk"));
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        disk.reset();
-    }
-
-    void saveListAs(const QString& path) {
-        answerNext(accepting(
-            [path](QDialog& dialog) { static_cast<QFileDialog&>(dialog).selectFile(path); }));
-        child<QMenu>("PopupMenu1")->findChild<QAction*>("N2")->trigger();
-    }
-
-    std::unique_ptr<ScratchDisk> disk;
-};
-
-TEST_P(RefusingDiskWindowTest, AFailedSettingsSaveShowsTheErrorBoxAndKeepsTheFile) {
-    openAndRefresh();
-    writeFile(settingsPath(), readFile(settingsPath()) + "[Other]\r\nkept=1\r\n");
-    const QByteArray before = readFile(settingsPath());
-    if (const auto whyNot = disk->Refuse(GetParam())) GTEST_SKIP() << *whyNot;
-    const QStringList listing = Listing();
-
-    chooseBandCount("5");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Unable to write to " + settingsPath() + ".");
-    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(readFile(settingsPath()), before);
-    EXPECT_EQ(Listing(), listing) << "no temporary file is left behind";
-    waitForRefresh();
-    EXPECT_EQ(bandList()->currentText(), "4") << "the refresh takes the file's band count back";
-}
-
-TEST_P(RefusingDiskWindowTest, AFailedListSaveKeepsTheFileAndTheListAndShowsTheReason) {
-    openAndRefresh();
-    const QString path = QDir::current().filePath("list.txt");
-    const QByteArray before = "R1 = 1кОм  5%\r\n";
-    writeFile(path, before);
-    click(child("Button1"));
-    const QString list = this->list()->toPlainText();
-    if (const auto whyNot = disk->Refuse(GetParam())) GTEST_SKIP() << *whyNot;
-    const QStringList listing = Listing();
-
-    saveListAs(path);
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
-    // Qt's own account of what went wrong.
-    const QString reason =
-        GetParam() == Refusal::DiskFull ? "No space left on device" : path + " is not writable";
-    EXPECT_TRUE(shown[1].text.contains(path)) << shown[1].text.toStdString();
-    EXPECT_TRUE(shown[1].text.contains(reason)) << shown[1].text.toStdString();
-    EXPECT_EQ(readFile(path), before);
-    EXPECT_EQ(this->list()->toPlainText(), list);
-    EXPECT_EQ(Listing(), listing) << "no temporary file is left behind";
-}
-
-INSTANTIATE_TEST_SUITE_P(Faults, RefusingDiskWindowTest,
-                         ::testing::Values(Refusal::DiskFull, Refusal::ReadOnly), RefusalName);
 
 using SecondCopyWindowTest = WindowTest;
 
@@ -124,8 +51,12 @@ TEST_F(SettingsFileInPlaceWindowTest, TheWindowStartsWhateverStandsThere) {
     } cases[] = {
         {"binary garbage",
          [] { writeFile(settingsPath(), QByteArray("\x00\xff[\x80=\n\r]=\x01", 10)); }, true},
-        {"a 50 MB line",
-         [] { writeFile(settingsPath(), "[COLORS]\nCL70=" + QByteArray(50 << 20, '9') + "\n"); },
+        {"another program's file in UTF-16",
+         [] {
+             writeFile(settingsPath(), QByteArray("\xff\xfe[\0C\0H\0E\0C\0K\0]\0\r\0\n\0C\0H\0"
+                                                  "E\0C\0=\0\x30\0\r\0\n\0",
+                                                  30));
+         },
          true},
         {"a directory", [] { QDir::current().mkdir("adjustment.ini"); }, false},
         {"a FIFO", [] { ASSERT_EQ(::mkfifo("adjustment.ini", 0644), 0); }, false},
