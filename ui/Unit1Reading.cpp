@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <stdexcept>
 
 #include "model/ColourTable.h"
 #include "model/Nominal.h"
+#include "settings/FileBytes.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Image.h"
 #include "ui/LocaleEncoding.h"
@@ -87,12 +87,13 @@ void TForm1::saveListTo(const QString& fileName) const {
     text.replace(u'\n', kCrLf);
     QStringEncoder encoder = ui::LocaleEncoder();
     const QByteArray bytes = encoder.encode(text);
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw std::runtime_error(QStringLiteral("Не удалось сохранить список в файл %1: %2")
-                                     .arg(QDir::toNativeSeparators(fileName), file.errorString())
-                                     .toStdString());
+    if (const auto failure = settings::ReplaceFileBytes(
+            fileName.toStdU16String(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        throw std::runtime_error(
+            QStringLiteral("Не удалось сохранить список в файл %1: %2")
+                .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(*failure))
+                .toStdString());
     }
 }
 

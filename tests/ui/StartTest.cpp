@@ -12,7 +12,7 @@ QString Caption(const model::ColourInfo& info) {
 }  // namespace
 
 TEST_F(WindowTest, BeforeTheFirstRefreshTheGridIsBlankAndTheLegendsAsDesigned) {
-    TForm1& form = open();
+    TForm1& form = showWithoutWaiting();
     EXPECT_EQ(form.windowTitle(), "Цвет -> Номинал");
     EXPECT_EQ(form.size(), QSize(647, 494));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());

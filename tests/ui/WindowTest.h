@@ -69,6 +69,14 @@ class WindowTest : public ::testing::Test {
         return *window;
     }
 
+    // Shows the window without running the event loop, so that its first refresh, 50 ms on,
+    // cannot have happened yet however slowly the window system answers.
+    TForm1& showWithoutWaiting() {
+        window = std::make_unique<TForm1>();
+        window->show();
+        return *window;
+    }
+
     TForm1& openAndRefresh() {
         open();
         waitForRefresh();

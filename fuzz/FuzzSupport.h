@@ -1,0 +1,25 @@
+#pragma once
+
+// What the fuzz targets share: a property check that stops the run, a scratch settings file and
+// a comparison of settings records.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "settings/SettingsFile.h"
+
+namespace fuzz {
+
+// Reports the broken property and aborts, so libFuzzer keeps the input as a crash.
+void Require(bool holds, std::string_view property);
+
+// adjustment.ini in a directory of its own that lasts as long as the process.
+const std::filesystem::path& ScratchSettingsFile();
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+std::string ReadBytes(const std::filesystem::path& file);
+
+bool SameRecord(const settings::SettingsRecord& a, const settings::SettingsRecord& b);
+
+}  // namespace fuzz

@@ -1,0 +1,38 @@
+#pragma once
+
+// INI text read and edited the way the Windows profile-file functions do it: names match
+// without regard to ASCII case, blanks around names and values are ignored, the first matching
+// section and key win, and every line that is not written keeps its bytes and its own line
+// ending. Each call makes one pass over the text, so time and memory grow with its size alone.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace settings {
+
+struct IniName {
+    std::string_view section;
+    std::string_view key;
+};
+
+struct IniValue {
+    IniName name;
+    std::string_view value;
+};
+
+// The longest value text a read returns; longer values are cut.
+inline constexpr std::size_t kMaxIniValueLength = 2047;
+
+// The value of each name, in order: that of the first matching key in the first matching
+// section, or empty text.
+std::vector<std::string> ReadIniValues(std::string_view text, std::span<const IniName> names);
+
+// The text with each value written, in order: in place of the first matching key's value in
+// the first matching section, else as a new key after that section's last non-blank line, else
+// in a new section at the end. Written lines end with CR LF. No name may come twice.
+std::string WriteIniValues(std::string_view text, std::span<const IniValue> values);
+
+}  // namespace settings

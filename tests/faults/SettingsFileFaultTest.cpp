@@ -1,0 +1,106 @@
+// The settings file under faults: things other than a file in its place, and a second copy
+// of the program writing it.
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "tests/faults/WriteChecks.h"
+#include "tests/settings/SettingsFileFixture.h"
+
+namespace {
+
+using settings::ReadSettingsFile;
+using settings::WriteSettingsFile;
+
+using InPlaceOfTheFileTest = SettingsFileTest;
+
+// What stands at a path, so a test can tell it stayed as it was.
+std::string Kind(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(path, error);
+    switch (status.type()) {
+        case std::filesystem::file_type::directory:
+            return "directory of " + std::to_string(Listing(path).size());
+        case std::filesystem::file_type::fifo:
+            return "fifo";
+        case std::filesystem::file_type::symlink:
+            return "link to " + std::filesystem::read_symlink(path).string();
+        case std::filesystem::file_type::not_found:
+            return "nothing";
+        default:
+            return "other";
+    }
+}
+
+TEST_F(InPlaceOfTheFileTest, ReadsGiveDefaultsAndWritesFailLeavingItAsItWas) {
+    const struct {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"directory",
+         [](const auto& file) {
+             std::filesystem::create_directory(file);
+             WriteBytes(file / "inside", "[CHECK]\nCHEC=0\n");
+         }},
+        // Opening a FIFO for reading would wait for a writer that never comes.
+        {"fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        // A device that never ends.
+        {"link to /dev/zero",
+         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"link to itself",
+         [](const auto& file) { std::filesystem::create_symlink(file.filename(), file); }},
+        {"link into a missing directory",
+         [](const auto& file) { std::filesystem::create_symlink("missing/adjustment.ini", file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(IniFile());
+        const std::string kind = Kind(IniFile());
+        EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(DesignedRecord(1, true)));
+        EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()), Unwritable(IniFile()));
+        EXPECT_EQ(Kind(IniFile()), kind);
+        EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"adjustment.ini"});
+        std::filesystem::remove_all(IniFile());
+    }
+}
+
+// A dangling link is kept: the write creates the file it names, as it writes through any link.
+TEST_F(InPlaceOfTheFileTest, AWriteThroughADanglingLinkCreatesItsTarget) {
+    std::filesystem::create_directory(Dir() / "kept");
+    std::filesystem::create_symlink("kept/settings.ini", IniFile());
+    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(DesignedRecord(1, true)));
+
+    WriteSettingsFile(IniFile(), OtherRecord());
+    EXPECT_EQ(Kind(IniFile()), "link to kept/settings.ini");
+    EXPECT_EQ(Describe(ReadSettingsFile(Dir() / "kept/settings.ini")), Describe(OtherRecord()));
+    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(OtherRecord()));
+}
+
+using SecondCopyTest = SettingsFileTest;
+
+// Each copy writes all of its entries; what else is in the file, whoever put it there, stays.
+TEST_F(SecondCopyTest, TheLastWriterWinsPerEntryAndOtherLinesSurvive) {
+    WriteSettingsFile(IniFile(), DesignedRecord(0, false));
+    // Hand edits: a changed entry, a new key in COLORS and a section of another program.
+    std::string edited = ReadBytes(IniFile());
+    edited.replace(edited.find("CL75=33023"), 10, "cl75 = 1");
+    edited.insert(edited.find("[COMBOCOUNT]"), "Note=hand\n");
+    edited += "[Other]\nkept=1";
+    WriteBytes(IniFile(), edited);
+
+    WriteSettingsFile(IniFile(), OtherRecord());
+    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(OtherRecord()));
+    const std::string second = ReadBytes(IniFile());
+    for (const char* kept :
+         {"\r\ncl75=255\r\n", "\r\nNote=hand\n[COMBOCOUNT]\r\n", "\r\n[Other]\nkept=1"}) {
+        EXPECT_NE(second.find(kept), std::string::npos) << kept;
+    }
+
+    WriteSettingsFile(IniFile(), DesignedRecord(0, false));
+    std::string expected = edited;
+    expected.replace(expected.find("cl75 = 1"), 8, "cl75=33023");
+    EXPECT_EQ(ReadBytes(IniFile()), expected);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The window's saves that the disk refuses: an error box that says why, and files as they were.
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <filesystem>
+#include <memory>
+
+#include "tests/faults/ScratchDisk.h"
+#include "tests/ui/WindowTest.h"
+
+namespace {
+
+std::filesystem::path Path(const QString& name) { return name.toStdU16String(); }
+
+QStringList Listing() { return QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+}  // namespace
+
+// The window's working directory is a disk of its own.
+class RefusingDiskWindowTest : public WindowTest, public ::testing::WithParamInterface<Refusal> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(QDir::current().mkdir("disk"));
+        disk = std::make_unique<ScratchDisk>(Path(QDir::current().filePath("disk")));
+        ASSERT_TRUE(QDir::setCurrent("disk"));
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        disk.reset();
+    }
+
+    void saveListAs(const QString& path) {
+        answerNext(accepting(
+            [path](QDialog& dialog) { static_cast<QFileDialog&>(dialog).selectFile(path); }));
+        child<QMenu>("PopupMenu1")->findChild<QAction*>("N2")->trigger();
+    }
+
+    std::unique_ptr<ScratchDisk> disk;
+};
+
+TEST_P(RefusingDiskWindowTest, AFailedSettingsSaveShowsTheErrorBoxAndKeepsTheFile) {
+    openAndRefresh();
+    writeFile(settingsPath(), readFile(settingsPath()) + "[Other]\r\nkept=1\r\n");
+    const QByteArray before = readFile(settingsPath());
+    if (const auto whyNot = disk->Refuse(GetParam())) GTEST_SKIP() << *whyNot;
+    const QStringList listing = Listing();
+
+    chooseBandCount("5");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Unable to write to " + settingsPath() + ".");
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(readFile(settingsPath()), before);
+    EXPECT_EQ(Listing(), listing) << "no temporary file is left behind";
+    waitForRefresh();
+    EXPECT_EQ(bandList()->currentText(), "4") << "the refresh takes the file's band count back";
+}
+
+TEST_P(RefusingDiskWindowTest, AFailedListSaveKeepsTheFileAndTheListAndShowsTheReason) {
+    openAndRefresh();
+    const QString path = QDir::current().filePath("list.txt");
+    const QByteArray before = "R1 = 1кОм  5%\r\n";
+    writeFile(path, before);
+    click(child("Button1"));
+    const QString list = this->list()->toPlainText();
+    if (const auto whyNot = disk->Refuse(GetParam())) GTEST_SKIP() << *whyNot;
+    const QStringList listing = Listing();
+
+    saveListAs(path);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
+    // Qt's own account of what went wrong.
+    const QString reason =
+        GetParam() == Refusal::DiskFull ? "No space left on device" : path + " is not writable";
+    EXPECT_TRUE(shown[1].text.contains(path)) << shown[1].text.toStdString();
+    EXPECT_TRUE(shown[1].text.contains(reason)) << shown[1].text.toStdString();
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(this->list()->toPlainText(), list);
+    EXPECT_EQ(Listing(), listing) << "no temporary file is left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RefusingDiskWindowTest,
+                         ::testing::Values(Refusal::DiskFull, Refusal::ReadOnly), RefusalName);

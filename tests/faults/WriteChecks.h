@@ -1,0 +1,21 @@
+#pragma once
+
+// What the settings fault tests write and how they look at the outcome.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "settings/SettingsFile.h"
+
+// A record unlike the designed one in every entry but the switch.
+settings::SettingsRecord OtherRecord();
+
+// The message of a write that failed on this file.
+std::string Unwritable(const std::filesystem::path& file);
+
+// Writes and gives the WriteError's message, or "" when the write succeeded.
+std::string WriteFailure(const std::filesystem::path& file, const settings::SettingsRecord& record);
+
+// The names in a directory, sorted.
+std::vector<std::string> Listing(const std::filesystem::path& dir);
