@@ -2,6 +2,8 @@
 
 #include "WindowTest.h"
 
+#include <QElapsedTimer>
+
 class BandCountTest : public WindowTest {
   protected:
     // The captions of one grid column, rows 1 to 12, joined by "|".
@@ -85,8 +87,13 @@ TEST_F(BandCountTest, SeveralChangesWithinTheDelayGiveOneRefresh) {
     int refreshes = 0;
     QObject::connect(timer(), &QTimer::timeout, [&refreshes] { ++refreshes; });
     chooseBandCount("5");
-    QTest::qWait(30);
+    // Time passes without the event loop, so no tick can come between the two changes.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (elapsed.elapsed() < 20) {
+    }
     chooseBandCount("3");
+    EXPECT_LE(timer()->remainingTime(), 30) << "the pending refresh keeps its time";
     waitForRefresh();
     QTest::qWait(120);
     EXPECT_EQ(refreshes, 1);
