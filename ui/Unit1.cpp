@@ -41,17 +41,15 @@ QFont SerifFont(int pixelHeight) {
 }
 
 template <typename Widget>
-Widget* Place(Widget* widget, const char* name, QRect geometry) {
-    widget->setObjectName(QString::fromLatin1(name));
+Widget* Place(Widget* widget, const QString& name, QRect geometry) {
+    widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
 }
 
 ui::StaticText* MakeLabel(QWidget* parent, const QString& name, QRect geometry,
                           const QString& text = {}) {
-    auto* label = new ui::StaticText(parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
+    auto* label = Place(new ui::StaticText(parent), name, geometry);
     label->setText(text);
     return label;
 }
@@ -144,7 +142,7 @@ void TForm1::createControls() {
     picture->setPicture(ui::ReadPng(":/resistor.png"));
     for (int column = 1; column <= model::kColumnCount; ++column) {
         const int width = column == model::kColumnCount ? 32 : 25;
-        Place(new ui::Image(picturePanel), Name("Image", column + 1).toLatin1().constData(),
+        Place(new ui::Image(picturePanel), Name("Image", column + 1),
               {82 + 32 * (column - 1), 16, width, 62});
     }
 
