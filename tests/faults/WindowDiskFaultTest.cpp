@@ -1,8 +1,5 @@
 // The window's saves that the disk refuses: an error box that says why, and files as they were.
 
-#include <QAction>
-#include <QFileDialog>
-#include <QMenu>
 #include <filesystem>
 #include <memory>
 
@@ -29,12 +26,6 @@ class RefusingDiskWindowTest : public WindowTest, public ::testing::WithParamInt
     void TearDown() override {
         WindowTest::TearDown();
         disk.reset();
-    }
-
-    void saveListAs(const QString& path) {
-        answerNext(accepting(
-            [path](QDialog& dialog) { static_cast<QFileDialog&>(dialog).selectFile(path); }));
-        child<QMenu>("PopupMenu1")->findChild<QAction*>("N2")->trigger();
     }
 
     std::unique_ptr<ScratchDisk> disk;

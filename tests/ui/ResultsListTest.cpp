@@ -2,11 +2,9 @@
 
 #include "WindowTest.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMenu>
 
 class ResultsListTest : public WindowTest {
   protected:
@@ -15,22 +13,12 @@ class ResultsListTest : public WindowTest {
         openAndRefresh();
         autoAdd()->setChecked(false);
     }
-    void menu(const char* item) {
-        child<QMenu>("PopupMenu1")->findChild<QAction*>(item)->trigger();
-    }
-    // Saves through the dialog as if the user typed this name.
-    void saveAs(const QString& typedName) {
-        answerNext(accepting([typedName](QDialog& dialog) {
-            static_cast<QFileDialog&>(dialog).selectFile(typedName);
-        }));
-        menu("N2");
-    }
     void add() { click(child("Button1")); }
 };
 
 TEST_F(ResultsListTest, TheSaveDialogOffersTextFilesAndAddsTheirExtension) {
     add();
-    saveAs(QDir::current().filePath("readings"));
+    saveListAs(QDir::current().filePath("readings"));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].objectName, "SaveDialog1");
     auto* dialog = child<QFileDialog>("SaveDialog1");
@@ -52,7 +40,7 @@ TEST_F(ResultsListTest, SavedBytesKeepTypedTextAndEndAddedLinesWithCrLf) {
     list()->insertPlainText("первая");
     add();
     add();
-    saveAs(QDir::current().filePath("list.txt"));
+    saveListAs(QDir::current().filePath("list.txt"));
     EXPECT_EQ(readFile("list.txt"), QString("первая\r\nR =   %\r\nR =   %").toUtf8());
     EXPECT_EQ(list()->toPlainText(), "первая\nR =   %\nR =   %") << "the list is unchanged";
 }
@@ -60,7 +48,7 @@ TEST_F(ResultsListTest, SavedBytesKeepTypedTextAndEndAddedLinesWithCrLf) {
 TEST_F(ResultsListTest, AnEmptyListSavesAnEmptyFileAndCancelWritesNothing) {
     menu("N2");
     EXPECT_FALSE(QFile::exists("Noname.txt"));
-    saveAs(QDir::current().filePath("empty.txt"));
+    saveListAs(QDir::current().filePath("empty.txt"));
     ASSERT_TRUE(QFile::exists("empty.txt"));
     EXPECT_EQ(readFile("empty.txt"), "");
 }
@@ -68,7 +56,7 @@ TEST_F(ResultsListTest, AnEmptyListSavesAnEmptyFileAndCancelWritesNothing) {
 TEST_F(ResultsListTest, AFailedSaveReachesTheErrorBoxAndKeepsTheList) {
     add();
     ASSERT_TRUE(QDir::current().mkdir("taken.txt"));
-    saveAs(QDir::current().filePath("taken.txt"));
+    saveListAs(QDir::current().filePath("taken.txt"));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].title, "Резистика");
     EXPECT_EQ(shown[1].icon, QMessageBox::Critical);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -104,6 +107,19 @@ class WindowTest : public ::testing::Test {
     QComboBox* bandList() const { return child<QComboBox>("ComboBox1"); }
     QCheckBox* autoAdd() const { return child<QCheckBox>("CheckBox1"); }
     QPlainTextEdit* list() const { return child<QPlainTextEdit>("Memo1"); }
+
+    // Runs an item of the results list's menu ("N1", "N2", "N3").
+    void menu(const char* item) const {
+        child<QMenu>("PopupMenu1")->findChild<QAction*>(item)->trigger();
+    }
+
+    // Saves the list through the save dialog as if the user typed this name.
+    void saveListAs(const QString& typedName) {
+        answerNext(accepting([typedName](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).selectFile(typedName);
+        }));
+        menu("N2");
+    }
 
     void click(QWidget* widget, QPoint at = {}) const {
         QTest::mouseClick(widget, Qt::LeftButton, {}, at);
