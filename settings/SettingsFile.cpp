@@ -6,6 +6,7 @@
 #include "model/ColourTable.h"
 #include "settings/FileBytes.h"
 #include "settings/IniText.h"
+#include "settings/SettingsLocation.h"
 
 namespace settings {
 namespace {
@@ -82,13 +83,12 @@ void WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& 
     const std::vector<IniName> names = EntryNames(colourKeys);
     std::vector<IniValue> values;
     for (std::size_t i = 0; i < names.size(); ++i) values.push_back({names[i], texts[i]});
+    CreateMissingDirectories(file.parent_path());
     if (const auto failure = ReplaceFileBytes(file, WriteIniValues(TextToEdit(file), values))) {
         throw UnableToWrite(file);
     }
 }
 
-std::filesystem::path SettingsFilePath() {
-    return std::filesystem::current_path() / "adjustment.ini";
-}
+std::filesystem::path SettingsFilePath() { return SettingsDirectory() / "adjustment.ini"; }
 
 }  // namespace settings

@@ -30,14 +30,15 @@ struct WriteError : std::runtime_error {
 SettingsRecord ReadSettingsFile(const std::filesystem::path& file);
 
 // Writes every entry (CL then CLF for 70..81, COUNT, CHEC) in one atomic replacement of the
-// file, keeping every other line as it was. Throws WriteError; the file is then unchanged.
+// file, keeping every other line as it was; missing directories on its path are created first.
+// Throws WriteError; the file is then unchanged.
 void WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
 // An INI value as a signed 32-bit integer: decimal, or hexadecimal after "$", "x", "X" or
 // "0x"; anything that does not convert gives the default.
 int ProfileInt(std::string_view text, int defaultValue);
 
-// adjustment.ini in the current working directory, as of this call.
+// adjustment.ini in the settings directory (settings/SettingsLocation.h), as of this call.
 std::filesystem::path SettingsFilePath();
 
 }  // namespace settings
