@@ -1,20 +1,36 @@
 #include <QApplication>
+#include <QDirIterator>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QTranslator>
 
-#include "ui/ErrorBox.h"
+#include "CommandLine.h"
 #include "ui/ReadPng.h"
 #include "ui/Unit1.h"
 
+namespace {
+
+// Every rendering of the icon in the resources, so that each place picks the size it shows.
+QIcon ApplicationIcon() {
+    QIcon icon;
+    QDirIterator renderings(QStringLiteral(":/icons"));
+    while (renderings.hasNext()) icon.addPixmap(QPixmap::fromImage(ui::ReadPng(renderings.next())));
+    return icon;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf16(ui::kApplicationTitle));
+    // The application name is X11's window class: ASCII, as the desktop entry's StartupWMClass.
+    QApplication::setApplicationName(QStringLiteral("rezistika"));
     QApplication::setApplicationVersion(QStringLiteral(REZISTIKA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(REZISTIKA_APP_ID));
-    QApplication::setWindowIcon(QPixmap::fromImage(ui::ReadPng(QStringLiteral(":/icon.png"))));
+    QApplication::setWindowIcon(ApplicationIcon());
 
     // Qt's own Russian texts for standard buttons and dialogs, where they are installed.
     QTranslator qtTexts;

@@ -1,4 +1,5 @@
-# Shared by tools/run and tools/test: install what is missing, then configure and build.
+# Shared by tools/run, tools/test and tools/fuzz: install what is missing, then configure and
+# build. Works from any directory: CMake and CTest read their presets from the checkout's root.
 # shellcheck shell=bash
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,9 +20,18 @@ ensure_packages() {
         "${missing[@]}"
 }
 
-# build PRESET: configure (first time) and build with a CMake preset.
+# build PRESET [TARGET]: configure (first time) and build with a CMake preset, everything or
+# only TARGET and what it needs.
 build() {
-    local preset=$1
-    cmake --preset "$preset" -S "$ROOT" >/dev/null
-    cmake --build --preset "$preset"
+    local preset=$1 target=${2-}
+    (
+        cd "$ROOT"
+        cmake --preset "$preset" >/dev/null
+        cmake --build --preset "$preset" ${target:+--target "$target"}
+    )
+}
+
+# run_tests PRESET: every test of a CMake test preset.
+run_tests() {
+    (cd "$ROOT" && ctest --preset "$1" -j "$(nproc)")
 }

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# settings-place.sh PROGRAM, on an X server (run under xvfb-run): where each way of starting
+# keeps adjustment.ini. Each case starts the program in an empty working directory with an
+# empty home, waits for its first refresh to write the file where expected, checks that no
+# other adjustment.ini appeared and that the directories made for it are private (0700), then
+# ends the program by its pid.
+set -euo pipefail
+program=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../started-program.sh"
+
+# check_case NAME EXPECTED PRIVATE_DIRS -- ENV... -- ARGS...: EXPECTED and the private
+# directories are relative to the case's folder, which holds work/ (the working directory) and
+# home/.
+check_case() {
+    local name=$1 expected=$2 private=$3 env=()
+    shift 4
+    while [ "$1" != -- ]; do env+=("$1"); shift; done
+    shift
+    local dir=$scratch/$name
+    mkdir -p "$dir/work" "$dir/home"
+    start_in "$dir/work" env -u XDG_CONFIG_HOME HOME="$dir/home" "${env[@]}" "$program" "$@"
+    wait_until test -f "$dir/$expected" || fail "$name: no $expected"
+    kill -0 "$started" 2>/dev/null || fail "$name: the program ended early"
+    stop_started
+    local found
+    found=$(cd "$dir" && find . -name adjustment.ini -printf '%P\n')
+    [ "$found" = "$expected" ] || fail "$name: settings files found: $found"
+    for made in $private; do
+        [ "$(stat -c %a "$dir/$made")" = 700 ] || fail "$name: $made is not private"
+    done
+}
+
+existing=$scratch/settings-dir-existing/work/kept
+mkdir -p "$existing"
+chmod 755 "$existing"
+
+# name | where adjustment.ini must be | directories that must be 0700 | environment | arguments
+while IFS='|' read -r name expected private env args; do
+    read -r -a env_words <<<"$env"
+    read -r -a arg_words <<<"$args"
+    check_case "$name" "$expected" "$private" -- "${env_words[@]}" -- "${arg_words[@]}"
+done <<'CASES'
+terminal|work/adjustment.ini||||
+settings-dir|work/a/b/adjustment.ini|work/a work/a/b||--settings-dir a/b
+settings-dir-existing|work/kept/adjustment.ini|||--settings-dir kept
+menu|home/.config/rezistika/adjustment.ini|home/.config home/.config/rezistika||--xdg-config
+menu-relative-config-home|home/.config/rezistika/adjustment.ini|home/.config home/.config/rezistika|XDG_CONFIG_HOME=config|--xdg-config
+CASES
+[ "$(stat -c %a "$existing")" = 755 ] || fail "an existing directory changed mode"
+
+# An absolute XDG_CONFIG_HOME outside the home.
+check_case menu-config-home cfg/rezistika/adjustment.ini cfg/rezistika \
+    -- "XDG_CONFIG_HOME=$scratch/menu-config-home/cfg" -- --xdg-config
+exit "$failed"
