@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# deb-contents.sh CPACK BUILD_DIR VERSION: build the Debian package of BUILD_DIR with CPACK in a
+# deb-contents.sh CPACK BUILD_DIR VERSION LINTIAN: build the Debian package of BUILD_DIR with CPACK in a
 # temporary directory and check that it carries VERSION, the library dependencies found by
-# dpkg-shlibdeps, the recommended packages and every installed file.
+# dpkg-shlibdeps, the recommended packages and every installed file, with each of the icon's
+# renderings of its theme size; and that LINTIAN finds no error and no warning in it.
 set -euo pipefail
-cpack=$1 build_dir=$2 version=$3
+cpack=$1 build_dir=$2 version=$3 lintian=$4
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
@@ -24,12 +25,32 @@ expect_field Depends 'libqt6widgets6'
 expect_field Recommends '^fonts-liberation, qt6-translations-l10n$'
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+icon_sizes=(16 22 24 32 48 64 128 256)
+icons=()
+for size in "${icon_sizes[@]}"; do
+    icons+=("./usr/share/icons/hicolor/${size}x${size}/apps/org.rezistika.Rezistika.png")
+done
 for path in \
     ./usr/bin/rezistika \
     ./usr/share/applications/org.rezistika.Rezistika.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.rezistika.Rezistika.svg \
-    ./usr/share/icons/hicolor/32x32/apps/org.rezistika.Rezistika.png \
-    ./usr/share/metainfo/org.rezistika.Rezistika.metainfo.xml; do
+    "${icons[@]}" \
+    ./usr/share/metainfo/org.rezistika.Rezistika.metainfo.xml \
+    ./usr/share/man/man1/rezistika.1.gz \
+    ./usr/share/doc/rezistika/copyright \
+    ./usr/share/doc/rezistika/changelog.gz; do
     grep -qxF "$path" <<<"$contents" || { echo "missing from the package: $path" >&2; failed=1; }
 done
+
+dpkg-deb -x "$deb" "$out/root"
+for size in "${icon_sizes[@]}"; do
+    icon=$out/root/usr/share/icons/hicolor/${size}x${size}/apps/org.rezistika.Rezistika.png
+    [ -f "$icon" ] || continue
+    file -b "$icon" | grep -q "^PNG image data, $size x $size," ||
+        { echo "not a $size px PNG: $(file -b "$icon")" >&2; failed=1; }
+done
+
+# Tags at information level and below are advice; errors and warnings fail.
+report=$("$lintian" --fail-on none "$deb" 2>/dev/null)
+if grep -E '^[EW]: ' <<<"$report" >&2; then failed=1; fi
 exit "$failed"
