@@ -7,12 +7,18 @@ namespace startup {
 
 namespace {
 
-void PrintRow(std::ostream& out, const char* measure, double program, double bare,
-              const char* goal) {
-    char line[160];
-    std::snprintf(line, sizeof line, "%-32s %10.1f %12.1f %6.2f  %s\n", measure, program, bare,
-                  program / bare, goal);
-    out << line;
+constexpr int kMeasureWidth = 34;
+
+void PrintRow(std::ostream& out, const char* measure, double program,
+              const std::vector<double>& floors, const char* goal) {
+    char cell[64];
+    std::snprintf(cell, sizeof cell, "%-*s %9.1f", kMeasureWidth, measure, program);
+    out << cell;
+    for (const double floor : floors) {
+        std::snprintf(cell, sizeof cell, "  %8.1f %5.2f", floor, program / floor);
+        out << cell;
+    }
+    out << "  " << goal << '\n';
 }
 
 double Median(std::vector<double> values) {
@@ -34,13 +40,27 @@ StartMedians MediansOf(const std::vector<StartSample>& samples) {
     return {Median(mapped), Median(refreshed), Median(rss)};
 }
 
-void PrintComparison(std::ostream& out, const StartMedians& program, const StartMedians& bare,
-                     double refreshDeferralMs) {
-    out << "median                            rezistika  bare_window  ratio  goal\n";
-    PrintRow(out, "window mapped (ms)", program.mappedMs, bare.mappedMs, "<= 1.3");
+void PrintComparison(std::ostream& out, const StartMedians& program,
+                     const std::vector<Floor>& floors, double refreshDeferralMs) {
+    char cell[64];
+    std::snprintf(cell, sizeof cell, "%-*s %9s", kMeasureWidth, "median (ratio: rezistika / it)",
+                  "rezistika");
+    out << cell;
+    for (const Floor& floor : floors) {
+        std::snprintf(cell, sizeof cell, "  %14s", floor.name.c_str());
+        out << cell;
+    }
+    out << "  goal against " << floors.front().name << '\n';
+
+    std::vector<double> mapped, rss;
+    for (const Floor& floor : floors) {
+        mapped.push_back(floor.medians.mappedMs);
+        rss.push_back(floor.medians.peakRssMiB);
+    }
+    PrintRow(out, "window mapped (ms)", program.mappedMs, mapped, "<= 1.3");
     PrintRow(out, "first refresh done - 50 ms (ms)", program.refreshedMs - refreshDeferralMs,
-             bare.mappedMs, "<= 1.3, against the bare window mapped");
-    PrintRow(out, "peak RSS (MiB)", program.peakRssMiB, bare.peakRssMiB, "<= 1.2");
+             mapped, "<= 1.3, against the window mapped");
+    PrintRow(out, "peak RSS (MiB)", program.peakRssMiB, rss, "<= 1.2");
 }
 
 }  // namespace startup

@@ -3,6 +3,7 @@
 // The medians of a program's starts and the table comparing the program with the bare window.
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "bench/startup/StartupRun.h"
@@ -15,11 +16,18 @@ struct StartMedians {
     double peakRssMiB;
 };
 
+// A program without the main window's work, to compare rezistika with.
+struct Floor {
+    std::string name;
+    StartMedians medians;
+};
+
 StartMedians MediansOf(const std::vector<StartSample>& samples);
 
-// Prints the medians side by side with their ratios; the refresh is shown less the designed
-// deferral and against the bare window's mapping.
-void PrintComparison(std::ostream& out, const StartMedians& program, const StartMedians& bare,
-                     double refreshDeferralMs);
+// Prints rezistika's medians beside each floor's, with the ratio of rezistika to that floor;
+// the refresh is shown less the designed deferral and against each floor's mapping. The goals
+// are against the first floor, the bare window.
+void PrintComparison(std::ostream& out, const StartMedians& program,
+                     const std::vector<Floor>& floors, double refreshDeferralMs);
 
 }  // namespace startup

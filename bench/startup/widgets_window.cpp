@@ -1,0 +1,98 @@
+// A floor for start-up: a window with the main window's kinds and numbers of widgets, in its
+// fonts and with its fixed captions, and none of its work: no settings file, no refresh, no
+// pictures. What rezistika costs above this is its own doing.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "model/ColourTable.h"
+
+namespace {
+
+constexpr int kColumns = model::kColumnCount, kColours = model::kColourCount;
+
+QFont Font(const QStringList& families, int pixelHeight, bool bold = false) {
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+const QStringList kSans{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"};
+const QStringList kSerif{"Times New Roman", "Liberation Serif"};
+
+QLabel* Label(QWidget* parent, QRect geometry, const QString& text, const QFont& font) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    return label;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(647, 494);
+    window.setFont(Font(kSans, 11));
+
+    Label(&window, {0, 0, 641, 97}, {}, window.font());
+    auto* bands = new QComboBox(&window);
+    bands->setGeometry(336, 28, 41, 21);
+    bands->addItems({"3", "4", "5"});
+    for (int column = 0; column < kColumns; ++column) {
+        for (int row = 0; row < kColours; ++row) {
+            Label(&window, {8 + 64 * column, 104 + 32 * row, 57, 33}, QString::number(row),
+                  Font(kSerif, 19));
+        }
+    }
+    Label(&window, {328, 8, 57, 17}, "Полос", Font(kSans, 11, true));
+    Label(&window, {384, 8, 249, 17}, "РЕЗУЛЬТАТ", Font(kSans, 11, true));
+    Label(&window, {384, 24, 249, 41}, {}, Font(kSans, 32, true));
+    for (int colour = 1; colour <= kColours; ++colour) {
+        const std::string_view caption = model::Colour(colour).caption;
+        Label(&window, {328, 110 + 32 * (colour - 1), 161, 21},
+              QString::fromUtf8(caption.data(), qsizetype(caption.size())), Font(kSans, 13, true));
+    }
+    (new QPushButton("Показать!", &window))->setGeometry(536, 112, 105, 57);
+    Label(&window, {584, 24, 49, 22}, "%", Font(kSans, 13, true));
+    auto* list = new QPlainTextEdit(&window);
+    list->setGeometry(504, 232, 137, 257);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    (new QCheckBox("Добавлять автоматом", &window))->setGeometry(520, 176, 121, 25);
+    (new QPushButton("Добавить", &window))->setGeometry(536, 176, 105, 25);
+    Label(&window, {527, 204, 97, 27}, "R", Font(kSans, 19, true));
+    (new QLineEdit(&window))->setGeometry(551, 208, 54, 21);
+
+    auto* picturePanel = new QFrame(&window);
+    picturePanel->setGeometry(5, 2, 323, 93);
+    (new QWidget(picturePanel))->setGeometry(0, 9, 324, 81);
+    for (int column = 0; column < kColumns; ++column) {
+        (new QWidget(picturePanel))->setGeometry(82 + 32 * column, 16, 25, 62);
+    }
+    auto* colourPanel = new QFrame(&window);
+    colourPanel->setGeometry(8, 104, 313, 385);
+    colourPanel->hide();
+    Label(colourPanel, {8, 8, 297, 49}, "Выбрать цвет фона кнопки или шрифта?", Font(kSans, 16));
+    Label(colourPanel, {8, 56, 297, 41}, {}, Font(kSans, 16));
+    (new QPushButton("Фон", colourPanel))->setGeometry(24, 64, 113, 25);
+    (new QPushButton("Шрифт", colourPanel))->setGeometry(168, 64, 113, 25);
+    auto* menu = new QMenu(&window);
+    menu->addAction("Очистить");
+    menu->addAction("Сохранить");
+    menu->addAction("Сопировать");
+
+    window.show();
+    return QApplication::exec();
+}
