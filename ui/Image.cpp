@@ -12,7 +12,9 @@ Image::Image(QWidget* parent) : QWidget(parent) {}
 
 QImage& Image::canvas() {
     if (canvas_.isNull()) {
-        canvas_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        const qreal ratio = devicePixelRatioF();
+        canvas_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        canvas_.setDevicePixelRatio(ratio);
         canvas_.fill(Qt::transparent);
     }
     return canvas_;
@@ -20,7 +22,8 @@ QImage& Image::canvas() {
 
 void Image::setPicture(const QImage& picture) {
     // Scaled without smoothing, so the transparent colour stays exact along the edges.
-    QImage scaled = picture.scaledToWidth(width(), Qt::FastTransformation)
+    const qreal ratio = canvas().devicePixelRatio();
+    QImage scaled = picture.scaledToWidth(qRound(width() * ratio), Qt::FastTransformation)
                         .convertToFormat(QImage::Format_ARGB32);
     const QRgb key = picture.pixel(0, picture.height() - 1);
     for (int y = 0; y < scaled.height(); ++y) {
@@ -29,6 +32,7 @@ void Image::setPicture(const QImage& picture) {
             if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
         }
     }
+    scaled.setDevicePixelRatio(ratio);
     QPainter painter(&canvas());
     painter.drawImage(QPoint(0, 0), scaled);
     update();

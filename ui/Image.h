@@ -2,6 +2,8 @@
 
 // A drawable surface: a bitmap of the widget's own size, made on first use, that keeps what
 // was painted on it until painted again. Transparent until then, so what lies below shows.
+// The bitmap has the screen's device pixels, so that on a scaled screen what is painted stays
+// sharp; everything is placed in device-independent pixels, as the widget is.
 
 #include <QImage>
 #include <QWidget>
@@ -14,8 +16,9 @@ class Image : public QWidget {
   public:
     explicit Image(QWidget* parent);
 
-    // Shows a picture scaled proportionally to the widget's width, drawn from the top-left
-    // corner, with the colour of its bottom-left pixel made transparent.
+    // Shows a picture scaled proportionally to the widget's width in device pixels, drawn from
+    // the top-left corner, with the colour of its bottom-left pixel made transparent. A picture
+    // with more pixels than the widget (a rendering for a scaled screen) keeps its detail.
     void setPicture(const QImage& picture);
 
     // Paints a band: the fill inside a one-pixel black outline of the rectangle (0, 0) to
@@ -27,7 +30,7 @@ class Image : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The bitmap painted on, made at the widget's size on first use.
+    // The bitmap painted on, made at the widget's size and device pixel ratio on first use.
     QImage& canvas();
 
     QImage canvas_;

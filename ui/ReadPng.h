@@ -11,4 +11,8 @@ namespace ui {
 
 QImage ReadPng(const QString& fileName);
 
+// The rendering of "name.png" for a screen of this device pixel ratio: above 1, "name@2x.png"
+// where the resources hold one, otherwise the file itself.
+QImage ReadPngForRatio(const QString& fileName, qreal devicePixelRatio);
+
 }  // namespace ui

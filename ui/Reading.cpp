@@ -57,8 +57,8 @@ Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handle
     designator_ = build.add<QLineEdit>(&form_, u"Edit1"_s, {551, 208, 54, 21});
 
     auto* picturePanel = build.add<QFrame>(&form_, u"Panel1"_s, {5, 2, 323, 93});
-    build.add<Image>(picturePanel, ImageName(kResistorImage), {0, 9, 324, 81})
-        ->setPicture(ReadPng(u":/resistor.png"_s));
+    auto* picture = build.add<Image>(picturePanel, ImageName(kResistorImage), {0, 9, 324, 81});
+    picture->setPicture(ReadPngForRatio(u":/resistor.png"_s, picture->devicePixelRatioF()));
     for (int column = 1; column <= model::kColumnCount; ++column) {
         const int width = column == model::kColumnCount ? 32 : 25;
         bandImages_[static_cast<std::size_t>(column - 1)] =
