@@ -46,10 +46,13 @@ void StaticText::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
+// The frame has the text colour of the window around the label (black in a light palette, light
+// in a dark one), not the label's own, which may be a designed colour.
 void StaticText::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(Qt::black);
+    const QWidget* around = parentWidget() != nullptr ? parentWidget() : this;
+    painter.setPen(around->palette().color(QPalette::WindowText));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

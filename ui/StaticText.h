@@ -1,7 +1,7 @@
 #pragma once
 
-// A static-text label: a flat one-pixel border, its own background and font colours held as
-// platform colour integers, and a click event.
+// A static-text label: a flat one-pixel border in the window's text colour, its own background
+// and font colours held as platform colour integers, and a click event.
 
 #include <QLabel>
 
