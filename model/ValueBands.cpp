@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view kThreeBandTolerance = "20%";
 constexpr int kSmallestMultiplierExponent = -2;  // silver
 constexpr int kLargestMultiplierExponent = 9;    // white
-constexpr int kBandCounts[] = {3, 4, 5};
 
 constexpr int DigitColour(std::int64_t digit) { return static_cast<int>(digit) + 3; }
 constexpr int MultiplierColour(int exponent) { return exponent + 3; }
@@ -116,11 +115,12 @@ std::optional<int> NearestBandCountFor(const ValueEntry& entry, int bandCount) {
         return std::abs(static_cast<long long>(count) - bandCount);
     };
     std::optional<int> nearest;
-    for (const int count : kBandCounts) {
+    for (const BandCountEntry& offered : kBandCountEntries) {
+        const int count = offered.bandCount;
         if (count == bandCount || !std::holds_alternative<BandsForValue>(BandsFor(entry, count))) {
             continue;
         }
-        // kBandCounts rises, so a later count at the same distance is the larger one.
+        // The list's counts rise, so a later count at the same distance is the larger one.
         if (!nearest || distance(count) <= distance(*nearest)) nearest = count;
     }
     return nearest;
