@@ -25,10 +25,6 @@ int DigitCount(std::int64_t mantissa) {
     return count;
 }
 
-std::string BandCountText(int bandCount) {
-    return std::to_string(bandCount) + (bandCount == 5 ? " полос" : " полосы");
-}
-
 std::string DigitsError(int bandCount, int digitBands, int digitCount) {
     return BandCountText(bandCount) + " несут " +
            (digitBands == 2 ? "две значащие цифры" : "три значащие цифры") + ", в номинале их " +
@@ -78,6 +74,10 @@ std::variant<int, std::string> ToleranceBand(const std::string& tolerance, const
 }
 
 }  // namespace
+
+std::string BandCountText(int bandCount) {
+    return std::to_string(bandCount) + (bandCount == 5 ? " полос" : " полосы");
+}
 
 std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int bandCount) {
     const auto layout = BandLayoutOf(bandCount);

@@ -38,4 +38,7 @@ std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int b
 // to the larger count (from 4: 5 before 3). Empty when no other band count carries it.
 std::optional<int> NearestBandCountFor(const ValueEntry& entry, int bandCount);
 
+// A band count as the reasons name it: "3 полосы", "4 полосы", "5 полос".
+std::string BandCountText(int bandCount);
+
 }  // namespace model

@@ -46,6 +46,12 @@ void StaticText::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
+// The second press of a double click still makes a click on release, as without this event.
+void StaticText::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
 void StaticText::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
