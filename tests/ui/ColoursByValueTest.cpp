@@ -1,6 +1,7 @@
 // Colours by value: a typed value picks its cells and shows its reading, through ValueDialog.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,10 +40,11 @@ class ColoursByValueTest : public WindowTest {
         };
     }
 
+    // Ctrl+L where the keyboard focus is.
     void pressCtrlL() {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
     }
     void doubleClickResult() { QTest::mouseDClick(staticText(69), Qt::LeftButton); }
     void chooseFromMenu() { child<QMenu>("PopupMenu2")->findChild<QAction*>("N4")->trigger(); }
@@ -65,6 +67,8 @@ TEST_F(ColoursByValueTest, AGoodEntryPicksItsCellsAndShowsTheReading) {
         fieldName = field(dialog)->accessibleName();
         return entering("4,7к 5%")(dialog);
     });
+    child("Edit1")->setFocus();
+    QTest::keyClicks(child("Edit1"), "12");
     pressCtrlL();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].objectName, "ValueDialog");
@@ -76,7 +80,7 @@ TEST_F(ColoursByValueTest, AGoodEntryPicksItsCellsAndShowsTheReading) {
     EXPECT_EQ(child("Image2")->grab().toImage().pixelColor(12, 30), ui::ToQColor(57825));
     EXPECT_EQ(result(), localNumber("4,7кОм"));
     EXPECT_EQ(tolerance(), "5%");
-    EXPECT_EQ(list()->toPlainText(), "R = " + localNumber("4,7кОм") + "  5%\n")
+    EXPECT_EQ(list()->toPlainText(), "R12 = " + localNumber("4,7кОм") + "  5%\n")
         << "the auto-add switch is on, as for «Показать!»";
 
     // Opened again, the field holds the last entry, selected.
