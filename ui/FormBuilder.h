@@ -67,8 +67,9 @@ class FormBuilder {
         return item;
     }
 
-  private:
-    // What the handler throws reaches the error box; Qt's signal delivery never sees it.
+    // Connects a signal of a control made elsewhere to `handler`, which may take the control
+    // as its sender. What the handler throws reaches the error box; Qt's signal delivery never
+    // sees it.
     template <typename Sender, typename Signal, typename Handler>
     void connect(Sender* sender, Signal signal, Handler handler) const {
         if constexpr (std::is_invocable_v<Handler, Sender*>) {
@@ -80,6 +81,7 @@ class FormBuilder {
         }
     }
 
+  private:
     QWidget& form_;
 };
 

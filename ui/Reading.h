@@ -50,6 +50,8 @@ class Reading {
     // Sets the switch without running its handler.
     void setAutoAddQuietly(bool on);
 
+    StaticText* resultLabel() const { return result_; }
+
     void setBandImageShown(int column, bool shown);
     void focusAdd();
 

@@ -46,6 +46,12 @@ void StaticText::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
+// The second press of a double click still makes a click on release, as without this event.
+void StaticText::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
 // The frame has the text colour of the window around the label (black in a light palette, light
 // in a dark one), not the label's own, which may be a designed colour.
 void StaticText::paintEvent(QPaintEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // A static-text label: a flat one-pixel border in the window's text colour, its own background
-// and font colours held as platform colour integers, and a click event.
+// and font colours held as platform colour integers, and click and double-click events.
 
 #include <QLabel>
 
@@ -22,10 +22,12 @@ class StaticText : public QLabel {
 
   signals:
     void clicked();
+    void doubleClicked();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:

@@ -2,6 +2,7 @@
 
 #include "ui/ApplicationTitle.h"
 #include "ui/ColourGrid.h"
+#include "ui/ColoursByValue.h"
 #include "ui/ControlNumbers.h"
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
@@ -48,6 +49,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                                                  .refresh = [this] { Timer1Timer(); },
                                                  .bandCountChanged = [this] { ComboBox1Change(); },
                                              });
+    coloursByValue_ = std::make_unique<ui::ColoursByValue>(
+        build, *grid_, *reading_, *settings_,
+        ui::ColoursByValue::Handlers{
+            .resultDoubleClicked = [this] { StaticText69DblClick(); },
+            .menuItem = [this] { N4Click(); },
+            .pickCell = [this](QObject* cell) { StaticText7Click(cell); },
+            .bandCountChosen = [this] { ComboBox1Change(); },
+            .show = [this] { Button2Click(); },
+        });
     settings_->start();
 }
 
@@ -71,5 +81,8 @@ void TForm1::Button3Click(QObject* Sender) {
     grid_->pickLegendColour(Sender, reading_->bandCount(),
                             [this] { settings_->legendColoursChanged(); });
 }
+
+void TForm1::StaticText69DblClick() { coloursByValue_->open(); }
+void TForm1::N4Click() { coloursByValue_->open(); }
 
 void TForm1::Settings(const QString& command) { settings_->settings(command); }

@@ -13,6 +13,7 @@
 #include <memory>
 
 namespace ui {
+class ColoursByValue;
 class ColourGrid;
 class Reading;
 class ResultsList;
@@ -43,6 +44,8 @@ class TForm1 : public QWidget {
     void N3Click();                           // the results list's "Сопировать"
     void StaticText70Click(QObject* Sender);  // a legend was clicked (legends 70..81)
     void Button3Click(QObject* Sender);       // "Фон" (Button3) or "Шрифт" (Button4)
+    void StaticText69DblClick();              // the result label was double-clicked
+    void N4Click();  // the result label's "Цвета по номиналу…", Ctrl+L
 
     // Applies the settings file to the window ("LOAD") or writes the window to it ("SAVE").
     void Settings(const QString& command);
@@ -52,4 +55,5 @@ class TForm1 : public QWidget {
     std::unique_ptr<ui::ColourGrid> grid_;
     std::unique_ptr<ui::Reading> reading_;
     std::unique_ptr<ui::WindowSettings> settings_;
+    std::unique_ptr<ui::ColoursByValue> coloursByValue_;
 };

@@ -62,6 +62,10 @@ void WindowSettings::bandCountChanged() {
     grid_.relabel(reading_.bandCount());
 }
 
+void WindowSettings::selectBandCount(int bandCount) {
+    bandCountList_->setCurrentIndex(model::ListPositionOf(bandCount));
+}
+
 void WindowSettings::legendColoursChanged() {
     scheduleRefresh();
     settings(u"SAVE"_s);

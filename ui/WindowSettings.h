@@ -33,6 +33,9 @@ class WindowSettings {
     // The user chose a band count: it is saved and the grid relabelled at once; the refresh
     // follows.
     void bandCountChanged();
+    // Selects the list entry of a band count from code, so the list's change handler does not
+    // run; no entry for a count the list does not offer.
+    void selectBandCount(int bandCount);
     // A legend's colour was confirmed: saved, with a refresh to follow.
     void legendColoursChanged();
 

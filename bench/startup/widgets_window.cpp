@@ -92,6 +92,7 @@ int main(int argc, char* argv[]) {
     menu->addAction("Очистить");
     menu->addAction("Сохранить");
     menu->addAction("Сопировать");
+    (new QMenu(&window))->addAction("Цвета по номиналу…");
 
     window.show();
     return QApplication::exec();

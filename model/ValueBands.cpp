@@ -1,0 +1,129 @@
+#include "model/ValueBands.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/BandLayout.h"
+#include "model/ColourTable.h"
+
+namespace model {
+
+namespace {
+
+constexpr std::string_view kThreeBandTolerance = "20%";
+constexpr int kSmallestMultiplierExponent = -2;  // silver
+constexpr int kLargestMultiplierExponent = 9;    // white
+
+constexpr int DigitColour(std::int64_t digit) { return static_cast<int>(digit) + 3; }
+constexpr int MultiplierColour(int exponent) { return exponent + 3; }
+
+int DigitCount(std::int64_t mantissa) {
+    int count = 1;
+    while (mantissa >= 10) mantissa /= 10, ++count;
+    return count;
+}
+
+std::string DigitsError(int bandCount, int digitBands, int digitCount) {
+    return BandCountText(bandCount) + " несут " +
+           (digitBands == 2 ? "две значащие цифры" : "три значащие цифры") + ", в номинале их " +
+           std::to_string(digitCount) + ": округлите номинал до " +
+           (digitBands == 2 ? "двух" : "трёх") + " цифр";
+}
+
+std::string RangeError(int bandCount, int digitBands) {
+    return BandCountText(bandCount) + " несут номиналы " +
+           (digitBands == 2 ? "от 0,1 Ом до 99 ГОм" : "от 1 Ом до 999 ГОм") +
+           ": введите номинал в этих пределах";
+}
+
+// The colour whose tolerance text this is; none for "??%" and texts no colour carries.
+std::optional<int> ToleranceColour(std::string_view tolerance) {
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        const std::string_view text = Colour(colour).tolerance;
+        if (text == tolerance && text.front() != '?') return colour;
+    }
+    return std::nullopt;
+}
+
+// "10%, 5%, … или 0,05%": every tolerance a colour carries, in the table's order.
+std::string ToleranceChoices() {
+    std::vector<std::string_view> texts;
+    for (const ColourInfo& colour : kColours) {
+        if (colour.tolerance.front() != '?') texts.push_back(colour.tolerance);
+    }
+    std::string choices(texts.front());
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        choices.append(i + 1 == texts.size() ? " или " : ", ").append(texts[i]);
+    }
+    return choices;
+}
+
+// The tolerance band's colour, kNoColour when none was typed, or why no band carries it.
+std::variant<int, std::string> ToleranceBand(const std::string& tolerance, const BandLayout& layout,
+                                             int bandCount) {
+    if (tolerance.empty()) return kNoColour;
+    if (!layout.toleranceBand) {
+        if (tolerance == kThreeBandTolerance) return kNoColour;
+        return BandCountText(bandCount) + " не несут допуска, он всегда 20%: уберите допуск " +
+               tolerance + " или введите 20%";
+    }
+    if (const auto colour = ToleranceColour(tolerance)) return *colour;
+    return "Допуск " + tolerance + " не обозначается цветом: введите " + ToleranceChoices();
+}
+
+}  // namespace
+
+std::string BandCountText(int bandCount) {
+    return std::to_string(bandCount) + (bandCount == 5 ? " полос" : " полосы");
+}
+
+std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int bandCount) {
+    const auto layout = BandLayoutOf(bandCount);
+    if (!layout) return std::string("Выберите 3, 4 или 5 полос");
+    if (entry.mantissa <= 0) return RangeError(bandCount, layout->digitBands);
+    const int digitCount = DigitCount(entry.mantissa);
+    if (digitCount > layout->digitBands) {
+        return DigitsError(bandCount, layout->digitBands, digitCount);
+    }
+    // Exactly digitBands digits: trailing zeros move from the multiplier into the digits.
+    std::int64_t digits = entry.mantissa;
+    for (int i = digitCount; i < layout->digitBands; ++i) digits *= 10;
+    const long long exponent =
+        static_cast<long long>(entry.exponent) - layout->digitBands + digitCount;
+    if (exponent < kSmallestMultiplierExponent || exponent > kLargestMultiplierExponent) {
+        return RangeError(bandCount, layout->digitBands);
+    }
+    const auto tolerance = ToleranceBand(entry.tolerance, *layout, bandCount);
+    if (const auto* reason = std::get_if<std::string>(&tolerance)) return *reason;
+
+    BandsForValue result;
+    auto band = [&result](int position) -> int& {
+        return result.bands[static_cast<std::size_t>(position - 1)];
+    };
+    for (int position = layout->digitBands; position >= 1; --position, digits /= 10) {
+        band(position) = DigitColour(digits % 10);
+    }
+    band(layout->multiplierBand) = MultiplierColour(static_cast<int>(exponent));
+    if (layout->toleranceBand) band(*layout->toleranceBand) = std::get<int>(tolerance);
+    return result;
+}
+
+std::optional<int> NearestBandCountFor(const ValueEntry& entry, int bandCount) {
+    const auto distance = [bandCount](int count) {
+        return std::abs(static_cast<long long>(count) - bandCount);
+    };
+    std::optional<int> nearest;
+    for (const BandCountEntry& offered : kBandCountEntries) {
+        const int count = offered.bandCount;
+        if (count == bandCount || !std::holds_alternative<BandsForValue>(BandsFor(entry, count))) {
+            continue;
+        }
+        // The list's counts rise, so a later count at the same distance is the larger one.
+        if (!nearest || distance(count) <= distance(*nearest)) nearest = count;
+    }
+    return nearest;
+}
+
+}  // namespace model

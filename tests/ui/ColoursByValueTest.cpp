@@ -1,0 +1,287 @@
+// Colours by value: a typed value picks its cells and shows its reading, through ValueDialog.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "WindowTest.h"
+#include "ui/PlatformColour.h"
+
+namespace {
+
+// Colour numbers.
+constexpr int Silver = 1, Gold = 2, Black = 3, Brown = 4, Red = 5, Orange = 6, Yellow = 7,
+              Green = 8, Violet = 10;
+
+}  // namespace
+
+class ColoursByValueTest : public WindowTest {
+  protected:
+    static QLineEdit* field(QDialog& dialog) { return dialog.findChild<QLineEdit*>("ValueEdit"); }
+    static QString reason(QDialog& dialog) {
+        return dialog.findChild<QLabel*>("ValueError")->text();
+    }
+    // Replaces the field's text as typing over the selection does.
+    static void type(QDialog& dialog, const QString& text) {
+        field(dialog)->selectAll();
+        field(dialog)->insert(text);
+    }
+    static void pressOk(QDialog& dialog) {
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+    // An answer that types the entry and presses OK once for each of `oks`.
+    static Answer entering(const QString& text, int oks = 1) {
+        return [text, oks](QDialog& dialog) {
+            type(dialog, text);
+            for (int i = 0; i < oks && dialog.result() != QDialog::Accepted; ++i) pressOk(dialog);
+            return dialog.result();
+        };
+    }
+
+    // Ctrl+L where the keyboard focus is.
+    void pressCtrlL() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::ControlModifier);
+    }
+    void doubleClickResult() { QTest::mouseDClick(staticText(69), Qt::LeftButton); }
+    void chooseFromMenu() { child<QMenu>("PopupMenu2")->findChild<QAction*>("N4")->trigger(); }
+
+    std::vector<int> bands() const {
+        std::vector<int> chosen;
+        for (int column = 1; column <= 5; ++column) chosen.push_back(window->band(column));
+        return chosen;
+    }
+    QString result() const { return staticText(69)->text(); }
+    QString tolerance() const { return staticText(82)->text(); }
+};
+
+TEST_F(ColoursByValueTest, AGoodEntryPicksItsCellsAndShowsTheReading) {
+    openAndRefresh();
+    QString placeholder, dialogName, fieldName;
+    answerNext([&](QDialog& dialog) {
+        placeholder = field(dialog)->placeholderText();
+        dialogName = dialog.accessibleName();
+        fieldName = field(dialog)->accessibleName();
+        return entering("4,7к 5%")(dialog);
+    });
+    child("Edit1")->setFocus();
+    QTest::keyClicks(child("Edit1"), "12");
+    pressCtrlL();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].objectName, "ValueDialog");
+    EXPECT_EQ(placeholder, "например 4,7к 5%");
+    EXPECT_FALSE(dialogName.isEmpty());
+    EXPECT_FALSE(fieldName.isEmpty());
+
+    EXPECT_EQ(bands(), (std::vector<int>{Yellow, Violet, Red, Gold, 0}));
+    EXPECT_EQ(child("Image2")->grab().toImage().pixelColor(12, 30), ui::ToQColor(57825));
+    EXPECT_EQ(result(), localNumber("4,7кОм"));
+    EXPECT_EQ(tolerance(), "5%");
+    EXPECT_EQ(list()->toPlainText(), "R12 = " + localNumber("4,7кОм") + "  5%\n")
+        << "the auto-add switch is on, as for «Показать!»";
+
+    // Opened again, the field holds the last entry, selected.
+    QString text, selected;
+    answerNext([&](QDialog& dialog) {
+        text = field(dialog)->text();
+        selected = field(dialog)->selectedText();
+        return int(QDialog::Rejected);
+    });
+    doubleClickResult();
+    EXPECT_EQ(shown.size(), 2u);
+    EXPECT_EQ(text, "4,7к 5%");
+    EXPECT_EQ(selected, "4,7к 5%");
+}
+
+TEST_F(ColoursByValueTest, ABadEntryKeepsTheDialogOpenWithItsReasonAndChangesNothing) {
+    openAndRefresh();
+    autoAdd()->setChecked(false);
+    const QByteArray settingsBefore = readFile(settingsPath());
+    bool closed = false, closedBeforeCancel = true;
+    QStringList reasons, spoken, described;
+    answerNext([&](QDialog& dialog) {
+        QObject::connect(&dialog, &QDialog::finished, [&closed] { closed = true; });
+        // What a screen reader reads: the reason label, and the field's description.
+        const auto heard = [&] {
+            reasons << reason(dialog);
+            spoken << QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>("ValueError"))
+                          ->text(QAccessible::Name);
+            described << field(dialog)->accessibleDescription();
+        };
+        for (const QString entry : {"4,7x", "10k5%", "4,7к 7%"}) {
+            type(dialog, entry);
+            pressOk(dialog);
+            heard();
+        }
+        pressOk(dialog);  // the same refused entry once more
+        heard();
+        closedBeforeCancel = closed;
+        dialog.reject();
+        return dialog.result();
+    });
+    doubleClickResult();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_FALSE(closedBeforeCancel);
+    const QString unreadable =
+        "Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, 4K7 или R47";
+    const QString noColour =
+        "Допуск 7% не обозначается цветом: введите 10%, 5%, 1%, 2%, 0,5%, "
+        "0,25%, 0,1% или 0,05%";
+    EXPECT_EQ(reasons, (QStringList{unreadable, unreadable, noColour, noColour}));
+    EXPECT_EQ(spoken, reasons);
+    EXPECT_EQ(described, reasons);
+
+    EXPECT_EQ(bands(), (std::vector<int>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(result(), "");
+    EXPECT_EQ(bandList()->currentText(), "4");
+    EXPECT_EQ(readFile(settingsPath()), settingsBefore);
+}
+
+TEST_F(ColoursByValueTest, ASecondOkOnTheSameEntrySwitchesToTheNearestBandCount) {
+    struct Case {
+        const char* from;
+        const char* entry;
+        const char* to;
+        QString firstReason;
+        std::vector<int> bands;
+        const char* result;
+        const char* tolerance;
+    };
+    const Case cases[] = {
+        {"3",
+         "4,7к 5%",
+         "4",
+         "3 полосы не несут допуска, он всегда 20%: уберите допуск 5% или введите 20%. Нажмите "
+         "OK ещё раз, чтобы выбрать 4 полосы",
+         {Yellow, Violet, Red, Gold, 0},
+         "4,7кОм",
+         "5%"},
+        {"4",
+         "4,72к 1%",
+         "5",
+         "4 полосы несут две значащие цифры, в номинале их 3: округлите номинал до двух цифр. "
+         "Нажмите OK ещё раз, чтобы выбрать 5 полос",
+         {Yellow, Violet, Red, Brown, Brown},
+         "4,72кОм",
+         "1%"},
+        {"5",
+         "0R47 2%",
+         "4",
+         "5 полос несут номиналы от 1 Ом до 999 ГОм: введите номинал в этих пределах. Нажмите OK "
+         "ещё раз, чтобы выбрать 4 полосы",
+         {Yellow, Violet, Silver, Red, 0},
+         "0,47Ом",
+         "2%"},
+        {"4",
+         "4K7 20%",
+         "3",
+         "Допуск 20% не обозначается цветом: введите 10%, 5%, 1%, 2%, 0,5%, 0,25%, 0,1% или "
+         "0,05%. Нажмите OK ещё раз, чтобы выбрать 3 полосы",
+         {Yellow, Violet, Red, 0, 0},
+         "4,7кОм",
+         "20%"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.entry);
+        openAndRefresh();
+        autoAdd()->setChecked(false);
+        chooseBandCount(test.from);
+        waitForRefresh();
+        QString firstReason, listAfterFirstOk;
+        answerNext([&](QDialog& dialog) {
+            type(dialog, test.entry);
+            pressOk(dialog);
+            firstReason = reason(dialog);
+            listAfterFirstOk = bandList()->currentText();
+            pressOk(dialog);
+            return dialog.result();
+        });
+        chooseFromMenu();
+        EXPECT_EQ(firstReason, test.firstReason);
+        EXPECT_EQ(listAfterFirstOk, test.from) << "nothing changes before the entry is good";
+        EXPECT_EQ(bandList()->currentText(), test.to);
+        EXPECT_EQ(window->bandCount(), QString(test.to).toInt());
+        EXPECT_TRUE(
+            readFile(settingsPath())
+                .contains("COUNT=" + QByteArray::number(QString(test.to).toInt() - 3) + "\r\n"))
+            << "saved as a choice in the list is";
+        std::vector<int> chosen = bands();
+        // Bands beyond the new band count keep what they held before.
+        for (std::size_t i = 0; i < chosen.size(); ++i) {
+            if (test.bands[i] == 0) chosen[i] = 0;
+        }
+        EXPECT_EQ(chosen, test.bands);
+        EXPECT_EQ(result(), localNumber(test.result));
+        EXPECT_EQ(tolerance(), test.tolerance);
+        waitForRefresh();
+    }
+}
+
+TEST_F(ColoursByValueTest, AnEditedEntryIsJudgedAfresh) {
+    openAndRefresh();
+    QStringList reasons;
+    answerNext([&](QDialog& dialog) {
+        type(dialog, "4,71к");
+        pressOk(dialog);
+        reasons << reason(dialog);
+        type(dialog, "4,72к");
+        reasons << reason(dialog);
+        pressOk(dialog);
+        reasons << reason(dialog);
+        dialog.reject();
+        return dialog.result();
+    });
+    chooseFromMenu();
+    ASSERT_EQ(reasons.size(), 3);
+    EXPECT_TRUE(reasons[0].endsWith("выбрать 5 полос"));
+    EXPECT_EQ(reasons[1], "") << "the reason goes with the edit";
+    EXPECT_EQ(reasons[2], reasons[0]) << "the first OK on the edited entry only names 5 bands";
+    EXPECT_EQ(bandList()->currentText(), "4");
+}
+
+TEST_F(ColoursByValueTest, WithoutATypedToleranceTheChosenColourStays) {
+    openAndRefresh();
+    autoAdd()->setChecked(false);
+    click(cell(4, Gold));
+    answerNext(entering("10к"));
+    pressCtrlL();
+    EXPECT_EQ(bands(), (std::vector<int>{Brown, Black, Orange, Gold, 0}));
+    EXPECT_EQ(result(), "10кОм");
+    EXPECT_EQ(tolerance(), "5%");
+
+    // Five bands for a third digit: the gold moves to the new tolerance column.
+    answerNext(entering("1,05к", 2));
+    pressCtrlL();
+    EXPECT_EQ(bandList()->currentText(), "5");
+    EXPECT_EQ(bands(), (std::vector<int>{Brown, Black, Green, Brown, Gold}));
+    EXPECT_EQ(result(), localNumber("1,05кОм"));
+    EXPECT_EQ(tolerance(), "5%");
+}
+
+TEST_F(ColoursByValueTest, UpAndDownRecallTheSessionsEntries) {
+    openAndRefresh();
+    answerNext(entering("100"));
+    chooseFromMenu();
+    answerNext(entering("4K7"));
+    chooseFromMenu();
+    QStringList seen;
+    answerNext([&](QDialog& dialog) {
+        QLineEdit* edit = field(dialog);
+        seen << edit->text();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down, Qt::Key_Down}) {
+            QTest::keyClick(edit, key);
+            seen << edit->text();
+        }
+        type(dialog, "22");
+        QTest::keyClick(edit, Qt::Key_Up);
+        seen << edit->text();
+        QTest::keyClick(edit, Qt::Key_Down);
+        seen << edit->text();
+        return int(QDialog::Rejected);
+    });
+    chooseFromMenu();
+    EXPECT_EQ(seen, (QStringList{"4K7", "100", "100", "4K7", "", "4K7", "22"}));
+}
