@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text converts to a 32-bit integer or gives the default, and a converted value reads back
 // from its own decimal and hexadecimal text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes read as a settings file give a record without failing, and sections added after
 // them change nothing: the first matching section and key win.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Whether an edit of an INI file kept every line that it was not asked to write.

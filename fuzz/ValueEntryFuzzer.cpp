@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text reads as a value entry or as nothing, never throwing, and the bands found for an
 // entry give back its value through the result text the window shows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A record written into any file is what is read back, every line that is not one of its
 // entries survives byte for byte, and writing it again changes nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The band counts the band-count list offers and which band position (grid column) plays which

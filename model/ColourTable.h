@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The twelve band colours of the resistor colour code: digits, multipliers, tolerances and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/GridCaptions.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // What each cell of the colour grid reads and which cells are offered, by band count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The numbering of the colour grid's cells and of the colour legends, built on the colour

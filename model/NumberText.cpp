@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/NumberText.h"
 
 #include <charconv>

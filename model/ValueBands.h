@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The other direction of the colour code: a typed value such as "4,7к 5%" read into a number

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // INI text read and edited the way the Windows profile-file functions do it: names match

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The settings file adjustment.ini: the legends' screen colours, the band-count list position

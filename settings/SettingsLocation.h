@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The directory that holds adjustment.ini: the working directory unless the start chose

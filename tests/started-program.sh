@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the test scripts that start the program: a scratch directory, failures noted
 # without stopping, and the program started last ended by its pid on every way out.
 # shellcheck shell=bash

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by tools/run, tools/test and tools/fuzz: install what is missing, then configure and
 # build. Works from any directory: CMake and CTest read their presets from the checkout's root.
 # shellcheck shell=bash

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The colour grid and its legends: the cells of every band column, their captions and which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Colours by value, the other direction of the window: Ctrl+L, a double click on the result

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ControlNumbers.h"
 
 using namespace Qt::StringLiterals;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The numbered controls of the form's design and the names they carry. Controls are found by

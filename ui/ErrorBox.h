@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Failures are exceptions. Every handler runs through Guarded, which catches what leaves it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The form's fonts, by pixel height as designed at 96 dpi, with their metric twins as

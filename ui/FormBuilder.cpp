@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/FormBuilder.h"
 
 #include "ui/ControlNumbers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Building the window: every control is created, named, placed and connected in one step, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Image.h"
 
 #include <QPainter>

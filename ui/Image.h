@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A drawable surface: a bitmap of the widget's own size, made on first use, that keeps what

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ModalDialogs.h"
 
 namespace ui {

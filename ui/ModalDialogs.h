@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Every modal dialog of the window runs through RunModal, so tests can answer dialogs in

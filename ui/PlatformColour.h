@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Screen colours are kept as platform colour integers: red in the low byte, then green, then

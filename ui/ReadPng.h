@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Reads the program's PNG resources with Qt's built-in PNG reader alone. Loading through

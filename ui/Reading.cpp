@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Reading.h"
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The reading: the band count of the calculation and the colour chosen in each grid column,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The results list Memo1 with its context menu PopupMenu1: lines added by readings, cleared,

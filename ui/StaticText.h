@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A static-text label: a flat one-pixel border in the window's text colour, its own background

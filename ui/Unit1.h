@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The main window "Цвет -> Номинал": the resistor picture with its band images, the band-count

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The dialog ValueDialog that asks for a value such as "4,7к 5%": the field ValueEdit with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Settings in the window: the band-count list ComboBox1, the settings file applied to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/startup/ChildProcess.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Notices a file appearing in a directory, created or moved in (inotify).

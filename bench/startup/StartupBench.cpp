@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of rezistika against three floors: a bare Qt window, the same with one label, and a
 // window with the main window's widgets and none of its work. All started in turn on one Xvfb,
 // each in a fresh empty directory; prints the medians and rezistika's ratio to each floor.

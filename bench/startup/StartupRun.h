@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One measured start of a program on the watched display, in a fresh empty working directory.

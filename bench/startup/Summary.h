@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The medians of a program's starts and the table comparing the program with the bare window.

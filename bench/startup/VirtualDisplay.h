@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // One Xvfb server on a free display, for as long as the object lives.

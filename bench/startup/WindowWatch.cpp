@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "bench/startup/WindowWatch.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Watches an X display for top-level windows being mapped and asks them to close, the way a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up: a Qt Widgets program showing one empty window of the main
 // window's size, and nothing else.
 

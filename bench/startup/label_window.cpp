@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A floor for start-up: the bare window with one text label, which is enough to start the
 // font system (fontconfig, FreeType, HarfBuzz) that every window with text pays for.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A floor for start-up: a window with the main window's kinds and numbers of widgets, in its
 // fonts and with its fixed captions, and none of its work: no settings file, no refresh, no
 // pictures. What rezistika costs above this is its own doing.

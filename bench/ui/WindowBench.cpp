@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's hot paths: building it with its first refresh, one refresh, one cell click.
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # options.sh PROGRAM: what the command line alone decides, with no display to open: help and
 # version on standard output with status 0, mistakes as one line and a hint on standard error
 # with status 2. None of them may start the window or write settings.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # settings-place.sh PROGRAM, on an X server (run under xvfb-run): where each way of starting
 # keeps adjustment.ini. Each case starts the program in an empty working directory with an
 # empty home, waits for its first refresh to write the file where expected, checks that no

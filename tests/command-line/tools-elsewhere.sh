@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # tools-elsewhere.sh ROOT, on an X server (run under xvfb-run): the quick-start scripts work
 # when started from a directory outside the checkout ROOT.
 #  - tools/run builds the program (the default preset) and hands it its arguments: --version

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Huge settings files: read and edited in memory that grows with their size alone.
 
 #include <sys/resource.h>

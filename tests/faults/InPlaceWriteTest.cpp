@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A user who may change adjustment.ini but not add files to its directory gets the file
 // written in place. A full disk must not cost it its bytes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes of the settings file that the disk refuses leave the file and its directory as they
 // were.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A directory whose writes a test can make fail: a 64 KiB tmpfs of the test's own that can be

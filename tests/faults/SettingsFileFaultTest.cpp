@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings file under faults: things other than a file in its place, and a second copy
 // of the program writing it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A second writer of a settings file, run by the fault tests as another process and user:
 // writes a record whose every colour is the given number. Exits 0 when written, 1 when the
 // write failed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's saves that the disk refuses: an error box that says why, and files as they were.
 
 #include <filesystem>

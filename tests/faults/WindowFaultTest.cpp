@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under faults: a second copy of the program writing the settings file, and
 // whatever stands in place of that file at start.
 

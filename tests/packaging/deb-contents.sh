@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # deb-contents.sh CPACK BUILD_DIR VERSION LINTIAN: build the Debian package of BUILD_DIR with CPACK in a
 # temporary directory and check that it carries VERSION, the library dependencies found by
 # dpkg-shlibdeps, the recommended packages and every installed file, with each of the icon's

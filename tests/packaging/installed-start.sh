@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # installed-start.sh CMAKE BUILD_DIR: install BUILD_DIR with CMAKE into a temporary prefix, start
 # the installed program under a virtual X server in an empty working directory and pass once its
 # first refresh has written adjustment.ini there. The program has no way to quit headless, so it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # window-class.sh DESKTOP_ENTRY PROGRAM, on an X server (run under xvfb-run): the main window's
 # WM_CLASS is ASCII and its class is the entry's StartupWMClass, so that docks match the
 # window to its entry.

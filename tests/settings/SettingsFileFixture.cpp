@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/settings/SettingsFileFixture.h"
 
 #include <unistd.h>

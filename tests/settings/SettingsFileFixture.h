@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Shared ground for the settings file tests: a fresh directory per test and byte helpers.

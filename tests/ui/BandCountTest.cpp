@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The band-count list: relabelling at once, the deferred refresh and the hidden cells.
 
 #include "WindowTest.h"

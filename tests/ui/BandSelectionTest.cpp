@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Clicking grid cells records the bands and paints them on the resistor picture.
 
 #include "WindowTest.h"

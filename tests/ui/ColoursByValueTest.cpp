@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours by value: a typed value picks its cells and shows its reading, through ValueDialog.
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failures that leave a handler reach the application's error box, and the program goes on.
 
 #include "WindowTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Recolouring a legend through the colour panel and the colour picker.
 
 #include "WindowTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frames the window draws itself take the palette's text colour: black as designed in a
 // light palette, light under a dark desktop palette, where they stay visible. Designed colours
 // of legends, results and band outlines stay as designed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results list's menu: clear, save as a text file, copy.
 
 #include "WindowTest.h"

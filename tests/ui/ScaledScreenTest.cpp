@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // On a screen scaled by 2 (the test runs with QT_SCALE_FACTOR=2) the resistor picture and the
 // painted bands have twice the device pixels and the same geometry in device-independent
 // pixels: the picture comes from its rendering at twice the size, the band outline is one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a resistor: show, add, the auto-add switch and the no-digits warning.
 
 #include "WindowTest.h"

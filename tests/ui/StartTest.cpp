@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at start and its first refresh.
 
 #include "WindowTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A fresh window in a fresh temporary working directory, with modal dialogs answered by the

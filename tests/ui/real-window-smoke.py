@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Starts the real program on an X server (run under xvfb-run) in an empty directory: its
 window must appear with its title and fixed size, the first refresh must write
 adjustment.ini, and closing the window as a window manager does must end it cleanly."""
