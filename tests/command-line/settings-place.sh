@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # settings-place.sh PROGRAM, on an X server (run under xvfb-run): where each way of starting
-# keeps adjustment.ini. Each case starts the program in an empty working directory with an
+# keeps adjustment.ini; Qt's own options on the same command line reach Qt. Each case starts the program in an empty working directory with an
 # empty home, waits for its first refresh to write the file where expected, checks that no
 # other adjustment.ini appeared and that the directories made for it are private (0700), then
 # ends the program by its pid.
@@ -44,6 +44,7 @@ done <<'CASES'
 terminal|work/adjustment.ini||||
 settings-dir|work/a/b/adjustment.ini|work/a work/a/b||--settings-dir a/b
 settings-dir-existing|work/kept/adjustment.ini|||--settings-dir kept
+qt-options-pass|work/q/adjustment.ini|work/q||-platform xcb -style=fusion --settings-dir q
 menu|home/.config/rezistika/adjustment.ini|home/.config home/.config/rezistika||--xdg-config
 menu-relative-config-home|home/.config/rezistika/adjustment.ini|home/.config home/.config/rezistika|XDG_CONFIG_HOME=config|--xdg-config
 CASES
