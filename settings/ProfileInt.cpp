@@ -1,8 +1,8 @@
+#include "settings/ProfileInt.h"
+
 #include <charconv>
 #include <cstdint>
 #include <optional>
-
-#include "settings/SettingsFile.h"
 
 namespace settings {
 namespace {

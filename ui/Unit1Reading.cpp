@@ -87,12 +87,13 @@ void TForm1::saveListTo(const QString& fileName) const {
     text.replace(u'\n', kCrLf);
     QStringEncoder encoder = ui::LocaleEncoder();
     const QByteArray bytes = encoder.encode(text);
-    if (const auto failure = settings::ReplaceFileBytes(
+    if (const settings::WriteResult written = settings::ReplaceFileBytes(
             fileName.toStdU16String(),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        !written.ok()) {
         throw std::runtime_error(
             QStringLiteral("Не удалось сохранить список в файл %1: %2")
-                .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(*failure))
+                .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(written.reason()))
                 .toStdString());
     }
 }
