@@ -40,7 +40,8 @@ TEST_P(RefusingDiskWindowTest, AFailedSettingsSaveShowsTheErrorBoxAndKeepsTheFil
 
     chooseBandCount("5");
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Unable to write to " + settingsPath() + ".");
+    EXPECT_TRUE(shown[0].text.startsWith("Unable to write to " + settingsPath() + ": "))
+        << shown[0].text.toStdString();
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
     EXPECT_EQ(readFile(settingsPath()), before);
     EXPECT_EQ(Listing(), listing) << "no temporary file is left behind";
@@ -61,9 +62,9 @@ TEST_P(RefusingDiskWindowTest, AFailedListSaveKeepsTheFileAndTheListAndShowsTheR
     saveListAs(path);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
-    // Qt's own account of what went wrong.
-    const QString reason =
-        GetParam() == Refusal::DiskFull ? "No space left on device" : path + " is not writable";
+    const QString reason = GetParam() == Refusal::DiskFull ? "No space left on device"
+                           : disk->Mounted()               ? "Read-only file system"
+                                                           : "Permission denied";
     EXPECT_TRUE(shown[1].text.contains(path)) << shown[1].text.toStdString();
     EXPECT_TRUE(shown[1].text.contains(reason)) << shown[1].text.toStdString();
     EXPECT_EQ(readFile(path), before);

@@ -34,7 +34,7 @@ TEST_F(SecondCopyWindowTest, TheWindowsSaveWinsPerEntryAndKeepsTheOtherLines) {
     EXPECT_TRUE(shown.empty());
     settings::SettingsRecord expected = mine;
     expected.listPosition = 0;
-    EXPECT_EQ(Describe(settings::ReadSettingsFile(Path(settingsPath()))), Describe(expected));
+    EXPECT_EQ(settings::ReadSettingsFile(Path(settingsPath())), expected);
     EXPECT_TRUE(readFile(settingsPath()).startsWith("[Other]\nkept=1\n[COLORS]\r\n"));
     EXPECT_EQ(staticText(74)->color(), mine.legends[4].background) << "the window kept its own";
 }
@@ -57,7 +57,7 @@ TEST_F(SettingsFileInPlaceWindowTest, TheWindowStartsWhateverStandsThere) {
                                                   "E\0C\0=\0\x30\0\r\0\n\0",
                                                   30));
          },
-         true},
+         false},
         {"a directory", [] { QDir::current().mkdir("adjustment.ini"); }, false},
         {"a FIFO", [] { ASSERT_EQ(::mkfifo("adjustment.ini", 0644), 0); }, false},
         {"a link to /dev/zero", [] { QFile::link("/dev/zero", "adjustment.ini"); }, false},
@@ -73,7 +73,8 @@ TEST_F(SettingsFileInPlaceWindowTest, TheWindowStartsWhateverStandsThere) {
             EXPECT_TRUE(shown.empty());
         } else {
             ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0].text, "Unable to write to " + settingsPath() + ".");
+            EXPECT_TRUE(shown[0].text.startsWith("Unable to write to " + settingsPath() + ": "))
+                << shown[0].text.toStdString();
         }
         window.reset();
         std::filesystem::remove_all(Path(settingsPath()));
