@@ -103,6 +103,7 @@ WriteResult ReplaceFileBytes(const std::filesystem::path& path, std::string_view
     struct stat old {};
     const bool exists = ::stat(file.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode)) return WriteResult::Failed(WriteFault::NotAFile, 0);
+    RemoveLeftovers(file);
     if (exists && static_cast<std::uintmax_t>(old.st_size) == bytes.size()) {
         const FileContent current = ReadFileBytes(file, bytes.size());
         if (current.state == FileContent::State::Read && current.bytes == bytes) {
@@ -110,7 +111,6 @@ WriteResult ReplaceFileBytes(const std::filesystem::path& path, std::string_view
         }
     }
 
-    RemoveLeftovers(file);
     std::filesystem::path temporary;
     const int fd = CreateTemporary(file, exists ? 0600 : 0666, temporary);
     if (fd < 0) return WriteResult::Failed(WriteFault::NoTemporary, errno);
