@@ -20,7 +20,8 @@ class FailingSaveTest : public WindowTest {
         ASSERT_TRUE(QDir::current().mkdir("adjustment.ini"));
     }
     QString expectedMessage() const {
-        return "Unable to write to " + QDir::current().absoluteFilePath("adjustment.ini") + ".";
+        return "Unable to write to " + QDir::current().absoluteFilePath("adjustment.ini") +
+               ": it is not a regular file.";
     }
 };
 
