@@ -6,6 +6,7 @@
 
 #include "model/BandLayout.h"
 #include "model/ColourTable.h"
+#include "model/GridNumbering.h"
 
 namespace model {
 
