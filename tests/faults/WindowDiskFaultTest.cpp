@@ -6,6 +6,8 @@
 #include "tests/faults/ScratchDisk.h"
 #include "tests/ui/WindowTest.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::filesystem::path Path(const QString& name) { return name.toStdU16String(); }
@@ -62,9 +64,11 @@ TEST_P(RefusingDiskWindowTest, AFailedListSaveKeepsTheFileAndTheListAndShowsTheR
     saveListAs(path);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
-    const QString reason = GetParam() == Refusal::DiskFull ? "No space left on device"
-                           : disk->Mounted()               ? "Read-only file system"
-                                                           : "Permission denied";
+    const QString reason = GetParam() == Refusal::DiskFull ? u"на диске нет места"_s
+                           : disk->Mounted() ? u"в этой папке нельзя создать новый файл, чтобы "
+                                               u"безопасно заменить прежний (диск доступен только "
+                                               u"для чтения)"_s
+                                             : u"(нет прав на запись)"_s;
     EXPECT_TRUE(shown[1].text.contains(path)) << shown[1].text.toStdString();
     EXPECT_TRUE(shown[1].text.contains(reason)) << shown[1].text.toStdString();
     EXPECT_EQ(readFile(path), before);
