@@ -48,7 +48,12 @@ TEST_P(RefusingDiskWindowTest, AFailedSettingsSaveShowsTheErrorBoxAndKeepsTheFil
     EXPECT_EQ(readFile(settingsPath()), before);
     EXPECT_EQ(Listing(), listing) << "no temporary file is left behind";
     waitForRefresh();
-    EXPECT_EQ(bandList()->currentText(), "4") << "the refresh takes the file's band count back";
+    EXPECT_EQ(bandList()->currentText(), "5") << "the refresh keeps what the user chose";
+    autoAdd()->setChecked(false);
+    waitForRefresh();
+    EXPECT_EQ(shown.size(), 1u) << "reported once";
+    EXPECT_FALSE(autoAdd()->isChecked());
+    EXPECT_EQ(window->bandCount(), 5);
 }
 
 TEST_P(RefusingDiskWindowTest, AFailedListSaveKeepsTheFileAndTheListAndShowsTheReason) {
