@@ -8,31 +8,30 @@ using namespace Qt::StringLiterals;
 namespace ui {
 namespace {
 
+struct SystemReason {
+    int error;
+    const char16_t* text;
+};
+
+constexpr SystemReason kSystemReasons[] = {
+    {ENOSPC, u"на диске нет места"},
+    {EDQUOT, u"исчерпана дисковая квота"},
+    {EACCES, u"нет прав на запись"},
+    {EPERM, u"нет прав на запись"},
+    {EROFS, u"диск доступен только для чтения"},
+    {ENOENT, u"папка не существует"},
+    {ENOTDIR, u"часть пути не является папкой"},
+    {ELOOP, u"символические ссылки образуют петлю"},
+    {ENAMETOOLONG, u"слишком длинное имя"},
+    {EIO, u"ошибка ввода-вывода"},
+};
+
 // The system's reason; in English where no Russian text stands for it.
-QString SystemReason(int error) {
-    switch (error) {
-        case ENOSPC:
-            return u"на диске нет места"_s;
-        case EDQUOT:
-            return u"исчерпана дисковая квота"_s;
-        case EACCES:
-        case EPERM:
-            return u"нет прав на запись"_s;
-        case EROFS:
-            return u"диск доступен только для чтения"_s;
-        case ENOENT:
-            return u"папка не существует"_s;
-        case ENOTDIR:
-            return u"часть пути не является папкой"_s;
-        case ELOOP:
-            return u"символические ссылки образуют петлю"_s;
-        case ENAMETOOLONG:
-            return u"слишком длинное имя"_s;
-        case EIO:
-            return u"ошибка ввода-вывода"_s;
-        default:
-            return QString::fromStdString(std::generic_category().message(error));
+QString SystemReasonText(int error) {
+    for (const SystemReason& reason : kSystemReasons) {
+        if (reason.error == error) return QString::fromUtf16(reason.text);
     }
+    return QString::fromStdString(std::generic_category().message(error));
 }
 
 }  // namespace
@@ -44,15 +43,16 @@ QString WriteFailureText(const settings::WriteResult& result) {
         case settings::WriteFault::ForeignLink:
             return u"это символическая ссылка другого пользователя, запись по ней не ведётся"_s;
         case settings::WriteFault::NotAFile:
-            return result.error() == 0 ? u"это не обычный файл"_s : SystemReason(result.error());
+            return result.error() == 0 ? u"это не обычный файл"_s
+                                       : SystemReasonText(result.error());
         case settings::WriteFault::NoTemporary:
             return u"в этой папке нельзя создать новый файл, чтобы безопасно заменить прежний (%1)"_s
-                .arg(SystemReason(result.error()));
+                .arg(SystemReasonText(result.error()));
         case settings::WriteFault::Write:
         case settings::WriteFault::Replace:
             break;
     }
-    return SystemReason(result.error());
+    return SystemReasonText(result.error());
 }
 
 }  // namespace ui
