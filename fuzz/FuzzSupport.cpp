@@ -35,14 +35,4 @@ std::string ReadBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-bool SameRecord(const settings::SettingsRecord& a, const settings::SettingsRecord& b) {
-    for (std::size_t i = 0; i < a.legends.size(); ++i) {
-        if (a.legends[i].background != b.legends[i].background ||
-            a.legends[i].font != b.legends[i].font) {
-            return false;
-        }
-    }
-    return a.listPosition == b.listPosition && a.autoAdd == b.autoAdd;
-}
-
 }  // namespace fuzz

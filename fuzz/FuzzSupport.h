@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What the fuzz targets share: a property check that stops the run, a scratch settings file and
-// a comparison of settings records.
+// What the fuzz targets share: a property check that stops the run and a scratch settings file.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
-
-#include "settings/SettingsFile.h"
 
 namespace fuzz {
 
@@ -20,7 +17,5 @@ const std::filesystem::path& ScratchSettingsFile();
 
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 std::string ReadBytes(const std::filesystem::path& file);
-
-bool SameRecord(const settings::SettingsRecord& a, const settings::SettingsRecord& b);
 
 }  // namespace fuzz

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const settings::SettingsRecord record = settings::ReadSettingsFile(file);
 
     fuzz::WriteBytes(file, bytes + "\r\n[Later]\r\nCL70=1\r\nCOUNT=0\r\nCHEC=0\r\n");
-    fuzz::Require(fuzz::SameRecord(settings::ReadSettingsFile(file), record),
+    fuzz::Require(settings::ReadSettingsFile(file) == record,
                   "a later section changes nothing that is read");
     return 0;
 }

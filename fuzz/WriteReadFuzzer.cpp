@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A record written into any file is what is read back, every line that is not one of its
-// entries survives byte for byte, and writing it again changes nothing.
+// entries survives byte for byte, and writing it again changes nothing. A file in UTF-16 or
+// UTF-32 is refused and stays as it was.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -12,6 +13,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/SurvivingLines.h"
+#include "settings/IniText.h"
 #include "settings/SettingsFile.h"
 
 namespace {
@@ -49,10 +51,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& file = fuzz::ScratchSettingsFile();
     fuzz::WriteBytes(file, before);
 
+    if (settings::InUtf16Or32(before)) {
+        bool refused = false;
+        try {
+            settings::WriteSettingsFile(file, record);
+        } catch (const settings::WriteError&) {
+            refused = true;
+        }
+        Require(refused && fuzz::ReadBytes(file) == before, "a UTF-16 or UTF-32 file is kept");
+        return 0;
+    }
+
     settings::WriteSettingsFile(file, record);
     const std::string after = fuzz::ReadBytes(file);
-    Require(fuzz::SameRecord(settings::ReadSettingsFile(file), record),
-            "what was written is read back");
+    Require(settings::ReadSettingsFile(file) == record, "what was written is read back");
     Require(fuzz::OnlyEntriesChanged(before, after, sections, keys),
             "every other line survives byte for byte");
 

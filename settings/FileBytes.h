@@ -3,21 +3,33 @@
 
 // Whole-file reading and replacement, byte for byte.
 
+#include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "settings/WriteResult.h"
+
 namespace settings {
 
-// The file's bytes, or nothing when it is absent, not a regular file or cannot be read.
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
+struct FileContent {
+    enum class State { Read, Absent, NotAFile, TooLarge, Unreadable };
 
-// Replaces the file's content atomically, through a temporary file in its directory and a
-// rename. Where the directory takes no new files, an existing writable file is written over in
-// place instead, and gets its old bytes back if that fails. Gives Qt's account of the failure
-// (UTF-8) when the file could not be written; it is then as it was.
-std::optional<std::string> ReplaceFileBytes(const std::filesystem::path& file,
-                                            std::string_view bytes);
+    State state;
+    std::string bytes;  // all of them, when read
+    int error = 0;      // errno, when unreadable
+};
+
+// The bytes of a regular file (links followed) of at most maxSize bytes. Nothing else is
+// opened for reading: a FIFO would wait for a writer, a device such as /dev/zero never ends.
+FileContent ReadFileBytes(const std::filesystem::path& file, std::uintmax_t maxSize);
+
+// Replaces the file's content atomically: a new file in its directory, renamed over it. A
+// symbolic link is followed only where it belongs to the user running the program. Where the
+// file already holds these bytes nothing is written. The new file keeps the old one's mode,
+// and its owner and group where the process may set them. Temporary files of this naming
+// ("name.XXXXXX") that an interrupted replacement left beside the file go first. On failure
+// the file is as it was and no temporary file stays.
+WriteResult ReplaceFileBytes(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace settings

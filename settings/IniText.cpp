@@ -8,6 +8,18 @@ namespace settings {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+std::size_t MarkLength(std::string_view text) {
+    return text.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
+}
+
+// The ending of written lines: a CR alone in a file whose lines all end so, else CR LF.
+std::string_view LineEndOf(std::string_view text) {
+    return text.find('\r') != std::string_view::npos && text.find('\n') == std::string_view::npos
+               ? kCrLf.substr(0, 1)
+               : kCrLf;
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -45,20 +57,19 @@ std::optional<Entry> EntryOf(std::string_view text) {
 }
 
 struct Line {
-    std::string_view text;  // without its ending: "\r\n", "\n", or none on a last line
+    std::string_view text;  // without its ending: "\r\n", "\n", "\r", or none on a last line
     std::size_t begin;      // offsets in the whole text, the ending included
     std::size_t end;
 };
 
+// Lines end with CR LF, LF or a CR alone. A UTF-8 byte-order mark before the first line is
+// no part of it.
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
-    for (std::size_t begin = 0; begin < text.size();) {
-        const auto newline = text.find('\n', begin);
-        const auto end = newline == std::string_view::npos ? text.size() : newline + 1;
-        auto textEnd = newline == std::string_view::npos ? text.size() : newline;
-        if (newline != std::string_view::npos && textEnd > begin && text[textEnd - 1] == '\r') {
-            --textEnd;
-        }
+    for (std::size_t begin = MarkLength(text); begin < text.size();) {
+        const auto textEnd = std::min(text.find_first_of("\r\n", begin), text.size());
+        auto end = textEnd == text.size() ? textEnd : textEnd + 1;
+        if (text.substr(textEnd).starts_with(kCrLf)) ++end;
         visit(Line{text.substr(begin, textEnd - begin), begin, end});
         begin = end;
     }
@@ -97,8 +108,8 @@ std::vector<Place> Locate(std::string_view text, std::span<const IniName> names)
     return places;
 }
 
-std::string EntryLine(std::string_view key, std::string_view value) {
-    return std::string(key) + "=" + std::string(value) + std::string(kCrLf);
+std::string EntryLine(std::string_view key, std::string_view value, std::string_view lineEnd) {
+    return std::string(key) + "=" + std::string(value) + std::string(lineEnd);
 }
 
 // New text for the span [begin, end) of the original: a replaced line, or new lines where the
@@ -110,14 +121,20 @@ struct Edit {
 };
 
 // A last line without an ending gets one before new lines follow it.
-void StartNewLine(std::string& out) {
-    if (!out.empty() && out.back() != '\n') out += kCrLf;
+void StartNewLine(std::string& out, std::string_view lineEnd) {
+    if (out.size() > MarkLength(out) && out.back() != '\n' && out.back() != '\r') out += lineEnd;
 }
 
 }  // namespace
 
-std::vector<std::string> ReadIniValues(std::string_view text, std::span<const IniName> names) {
-    std::vector<std::string> values;
+bool InUtf16Or32(std::string_view text) {
+    return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+           text.starts_with(std::string_view("\0\0\xFE\xFF", 4));
+}
+
+std::vector<std::optional<std::string>> ReadIniValues(std::string_view text,
+                                                      std::span<const IniName> names) {
+    std::vector<std::optional<std::string>> values;
     values.reserve(names.size());
     for (const Place& place : Locate(text, names)) {
         if (place.entry) {
@@ -133,6 +150,7 @@ std::string WriteIniValues(std::string_view text, std::span<const IniValue> valu
     std::vector<IniName> names;
     for (const IniValue& value : values) names.push_back(value.name);
     const std::vector<Place> places = Locate(text, names);
+    const std::string_view lineEnd = LineEndOf(text);
 
     std::vector<Edit> edits;
     std::vector<std::pair<std::string_view, std::string>> newSections;  // name, its lines
@@ -142,10 +160,11 @@ std::string WriteIniValues(std::string_view text, std::span<const IniValue> valu
         if (place.entry) {
             // The key keeps its own spelling.
             const std::string_view key = EntryOf(place.entry->text)->key;
-            edits.push_back({place.entry->begin, place.entry->end, EntryLine(key, value.value)});
+            edits.push_back(
+                {place.entry->begin, place.entry->end, EntryLine(key, value.value, lineEnd)});
         } else if (place.sectionEnd) {
             edits.push_back(
-                {*place.sectionEnd, *place.sectionEnd, EntryLine(value.name.key, value.value)});
+                {*place.sectionEnd, *place.sectionEnd, EntryLine(value.name.key, value.value, lineEnd)});
         } else {
             auto section = std::ranges::find_if(newSections, [&](const auto& added) {
                 return SameName(added.first, value.name.section);
@@ -153,9 +172,9 @@ std::string WriteIniValues(std::string_view text, std::span<const IniValue> valu
             if (section == newSections.end()) {
                 section = newSections.insert(
                     newSections.end(), {value.name.section, "[" + std::string(value.name.section) +
-                                                                "]" + std::string(kCrLf)});
+                                                                "]" + std::string(lineEnd)});
             }
-            section->second += EntryLine(value.name.key, value.value);
+            section->second += EntryLine(value.name.key, value.value, lineEnd);
         }
     }
     // New keys for one place stay in the order they were given.
@@ -166,13 +185,13 @@ std::string WriteIniValues(std::string_view text, std::span<const IniValue> valu
     std::size_t copied = 0;
     for (const Edit& edit : edits) {
         out += text.substr(copied, edit.begin - copied);
-        if (edit.begin == edit.end) StartNewLine(out);
+        if (edit.begin == edit.end) StartNewLine(out, lineEnd);
         out += edit.text;
         copied = edit.end;
     }
     out += text.substr(copied);
     for (const auto& section : newSections) {
-        StartNewLine(out);
+        StartNewLine(out, lineEnd);
         out += section.second;
     }
     return out;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "settings/ProfileInt.h"
+
 #include <charconv>
 #include <cstdint>
 #include <optional>
-
-#include "settings/SettingsFile.h"
 
 namespace settings {
 namespace {

@@ -1,93 +1,148 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsFile.h"
 
+#include <ostream>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
-#include "model/ColourTable.h"
 #include "settings/FileBytes.h"
+#include "settings/FolderLock.h"
 #include "settings/IniText.h"
+#include "settings/SettingsEntries.h"
 #include "settings/SettingsLocation.h"
 
 namespace settings {
 namespace {
 
-constexpr std::string_view kColoursSection = "COLORS";
-constexpr std::string_view kCountSection = "COMBOCOUNT";
-constexpr std::string_view kCountKey = "COUNT";
-constexpr std::string_view kCheckSection = "CHECK";
-constexpr std::string_view kCheckKey = "CHEC";
+using State = FileContent::State;
 
-constexpr int kDefaultListPosition = 1;  // "4", as the window starts
-constexpr int kDefaultAutoAdd = 1;
+std::string Named(const std::string& what, const std::filesystem::path& file,
+                  const std::string& reason) {
+    return what + " " + std::filesystem::absolute(file).string() + ": " + reason;
+}
 
-// The keys of the record's entries, in the order they are written.
-std::vector<std::string> ColourKeys() {
-    std::vector<std::string> keys;
-    for (int legend = model::kFirstLegend; legend <= model::kLastLegend; ++legend) {
-        keys.push_back("CL" + std::to_string(legend));
-        keys.push_back("CLF" + std::to_string(legend));
+WriteError UnableToWrite(const std::filesystem::path& file, const std::string& reason) {
+    return WriteError(Named("Unable to write to", file, reason));
+}
+
+std::string UnableToRead(const std::filesystem::path& file, const std::string& reason) {
+    return Named("Unable to read", file, reason);
+}
+
+// Why the file's content is no settings file to read or rewrite: too large or in UTF-16/32.
+std::optional<std::string> ForeignReason(const FileContent& content) {
+    if (content.state == State::TooLarge) {
+        return "it is larger than 1 MiB, too large for a settings file of this program, and is "
+               "left as it is";
     }
-    return keys;
+    if (content.state == State::Read && InUtf16Or32(content.bytes)) {
+        return "it is in UTF-16 or UTF-32, which this program does not edit, and is left as it is";
+    }
+    return std::nullopt;
 }
 
-std::vector<IniName> EntryNames(const std::vector<std::string>& colourKeys) {
-    std::vector<IniName> names;
-    for (const std::string& key : colourKeys) names.push_back({kColoursSection, key});
-    names.push_back({kCountSection, kCountKey});
-    names.push_back({kCheckSection, kCheckKey});
-    return names;
+SettingsRecord RecordOf(const std::vector<std::optional<std::string>>& values) {
+    SettingsRecord record{};
+    const std::vector<SettingsEntry>& entries = SettingsEntries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SetEntryValue(record, entries[i],
+                      ProfileInt(values[i].value_or(std::string()), entries[i].defaultValue));
+    }
+    return record;
 }
 
-WriteError UnableToWrite(const std::filesystem::path& file) {
-    return WriteError("Unable to write to " + std::filesystem::absolute(file).string());
-}
-
-// The file's current content for an edit; an absent file starts empty.
+// The file's current content for an edit; an absent file starts empty. Throws where the file
+// is not to be rewritten.
 std::string TextToEdit(const std::filesystem::path& file) {
-    if (auto bytes = ReadFileBytes(file)) return std::move(*bytes);
-    std::error_code error;
-    if (std::filesystem::status(file, error).type() != std::filesystem::file_type::not_found) {
-        throw UnableToWrite(file);
+    FileContent content = ReadFileBytes(file, kMaxSettingsFileSize);
+    if (const auto foreign = ForeignReason(content)) throw UnableToWrite(file, *foreign);
+    switch (content.state) {
+        case State::Read:
+            return std::move(content.bytes);
+        case State::Absent:
+            return {};
+        case State::Unreadable:
+            throw WriteError(
+                UnableToRead(file, std::generic_category().message(content.error)));
+        case State::NotAFile:
+        case State::TooLarge:
+            break;
     }
-    return {};
+    throw UnableToWrite(file, "it is not a regular file");
+}
+
+// Writes the entries of `wanted` that differ from `lastRead`, or all of them without it, and
+// those the file lacks; the others keep what the file holds. Gives the record the file then
+// holds.
+SettingsRecord WriteEntries(const std::filesystem::path& file, const SettingsRecord& wanted,
+                            const SettingsRecord* lastRead) {
+    CreateMissingDirectories(file.parent_path());
+    const FolderLock lock(file);
+    const std::string text = TextToEdit(file);
+    const std::vector<SettingsEntry>& entries = SettingsEntries();
+    const std::vector<IniName>& names = SettingsEntryNames();
+    const std::vector<std::optional<std::string>> held = ReadIniValues(text, names);
+
+    SettingsRecord result = RecordOf(held);
+    std::vector<std::pair<std::size_t, std::string>> changes;  // entry, its new text
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int value = EntryValue(wanted, entries[i]);
+        if (held[i] && lastRead != nullptr && EntryValue(*lastRead, entries[i]) == value) continue;
+        SetEntryValue(result, entries[i], value);
+        changes.emplace_back(i, std::to_string(value));
+    }
+    std::vector<IniValue> values;
+    for (const auto& [entry, value] : changes) values.push_back({names[entry], value});
+    if (const WriteResult written = ReplaceFileBytes(file, WriteIniValues(text, values));
+        !written.ok()) {
+        throw UnableToWrite(file, written.reason());
+    }
+    return result;
 }
 
 }  // namespace
 
-SettingsRecord ReadSettingsFile(const std::filesystem::path& file) {
-    const std::vector<std::string> colourKeys = ColourKeys();
-    const std::vector<std::string> values =
-        ReadIniValues(ReadFileBytes(file).value_or(std::string{}), EntryNames(colourKeys));
-    SettingsRecord record{};
-    auto value = values.begin();
-    for (std::size_t i = 0; i < record.legends.size(); ++i) {
-        const model::ColourInfo& designed = model::kColours[i];
-        record.legends[i].background = ProfileInt(*value++, designed.background);
-        record.legends[i].font = ProfileInt(*value++, designed.font);
+void PrintTo(const LegendColours& colours, std::ostream* out) {
+    *out << colours.background << '/' << colours.font;
+}
+
+void PrintTo(const SettingsRecord& record, std::ostream* out) {
+    *out << "{legends";
+    for (const LegendColours& colours : record.legends) {
+        *out << ' ';
+        PrintTo(colours, out);
     }
-    record.listPosition = ProfileInt(*value++, kDefaultListPosition);
-    record.autoAdd = ProfileInt(*value, kDefaultAutoAdd) != 0;
-    return record;
+    *out << ", listPosition " << record.listPosition << ", autoAdd " << record.autoAdd << '}';
+}
+
+SettingsReading ReadSettings(const std::filesystem::path& file) {
+    const FileContent content = ReadFileBytes(file, kMaxSettingsFileSize);
+    SettingsReading reading{RecordOf(std::vector<std::optional<std::string>>(
+                                SettingsEntries().size())),
+                            std::nullopt};
+    if (const auto foreign = ForeignReason(content)) {
+        reading.problem = UnableToRead(file, *foreign);
+    } else if (content.state == State::Unreadable) {
+        reading.problem = UnableToRead(file, std::generic_category().message(content.error));
+    } else if (content.state == State::Read) {
+        reading.record = RecordOf(ReadIniValues(content.bytes, SettingsEntryNames()));
+    }
+    return reading;
+}
+
+SettingsRecord ReadSettingsFile(const std::filesystem::path& file) {
+    return ReadSettings(file).record;
 }
 
 void WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& record) {
-    std::vector<std::string> texts;
-    for (const LegendColours& colours : record.legends) {
-        texts.push_back(std::to_string(colours.background));
-        texts.push_back(std::to_string(colours.font));
-    }
-    texts.push_back(std::to_string(record.listPosition));
-    texts.push_back(record.autoAdd ? "1" : "0");
+    WriteEntries(file, record, nullptr);
+}
 
-    const std::vector<std::string> colourKeys = ColourKeys();
-    const std::vector<IniName> names = EntryNames(colourKeys);
-    std::vector<IniValue> values;
-    for (std::size_t i = 0; i < names.size(); ++i) values.push_back({names[i], texts[i]});
-    CreateMissingDirectories(file.parent_path());
-    if (const auto failure = ReplaceFileBytes(file, WriteIniValues(TextToEdit(file), values))) {
-        throw UnableToWrite(file);
-    }
+SettingsRecord WriteSettingsChanges(const std::filesystem::path& file,
+                                    const SettingsRecord& lastRead, const SettingsRecord& wanted) {
+    return WriteEntries(file, wanted, &lastRead);
 }
 
 std::filesystem::path SettingsFilePath() { return SettingsDirectory() / "adjustment.ini"; }

@@ -5,39 +5,71 @@
 // and the auto-add switch.
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <iosfwd>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+
+#include "settings/ProfileInt.h"
 
 namespace settings {
 
 struct LegendColours {
     int background;  // platform colour integers, red in the low byte
     int font;
+
+    friend bool operator==(const LegendColours&, const LegendColours&) = default;
 };
 
 struct SettingsRecord {
     std::array<LegendColours, 12> legends;  // legends 70..81 in order
     int listPosition;                       // 0..2 for "3".."5"; anything else: no entry
     bool autoAdd;
+
+    friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;
 };
 
-// A settings file that could not be written; the message names the file's absolute path.
+// For test failures: the values in one line.
+void PrintTo(const LegendColours& colours, std::ostream* out);
+void PrintTo(const SettingsRecord& record, std::ostream* out);
+
+// A settings file that could not be written; the message names the file's absolute path and
+// says why.
 struct WriteError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A larger file is not a settings file of this program: nothing is read from it and it is
+// never rewritten.
+inline constexpr std::uintmax_t kMaxSettingsFileSize = std::uintmax_t{1} << 20;
+
 // Never fails: an absent or unreadable file, section, key or value gives its default.
 SettingsRecord ReadSettingsFile(const std::filesystem::path& file);
 
+// The record as ReadSettingsFile gives it, and why nothing was read from a file that stands
+// there: it cannot be read, is larger than kMaxSettingsFileSize or is in UTF-16 or UTF-32.
+struct SettingsReading {
+    SettingsRecord record;
+    std::optional<std::string> problem;
+};
+SettingsReading ReadSettings(const std::filesystem::path& file);
+
 // Writes every entry (CL then CLF for 70..81, COUNT, CHEC) in one atomic replacement of the
-// file, keeping every other line as it was; missing directories on its path are created first.
+// file, keeping every other line as it was; a file that would keep its bytes is not written,
+// and missing directories on its path are created first.
 // Throws WriteError; the file is then unchanged.
 void WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
-// An INI value as a signed 32-bit integer: decimal, or hexadecimal after "$", "x", "X" or
-// "0x"; anything that does not convert gives the default.
-int ProfileInt(std::string_view text, int defaultValue);
+// For a window that read `lastRead` and now holds `wanted`: under an advisory lock on the
+// file's directory, reads the file again and writes the entries whose value in `wanted`
+// differs from `lastRead`, and those the file lacks; every other entry keeps what the file
+// holds, whoever wrote it since. Gives the record the file then holds. Throws WriteError; the
+// file is then unchanged.
+SettingsRecord WriteSettingsChanges(const std::filesystem::path& file,
+                                    const SettingsRecord& lastRead, const SettingsRecord& wanted);
 
 // adjustment.ini in the settings directory (settings/SettingsLocation.h), as of this call.
 std::filesystem::path SettingsFilePath();

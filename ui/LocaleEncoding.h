@@ -3,6 +3,8 @@
 
 // The character encoding of text files the user saves: the locale's code page.
 
+#include <QString>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace ui {
@@ -11,7 +13,13 @@ namespace ui {
 // ASCII of the C locale, which cannot hold the window's Cyrillic, and for unknown names.
 QStringEncoder EncoderForCodeset(const char* codeset);
 
-// The encoder for the user's current locale.
-QStringEncoder LocaleEncoder();
+// The characters of the text that the code set cannot hold, each once, in order of first
+// appearance; empty when it holds all of them. A character is held when it comes back
+// unchanged from EncoderForCodeset's bytes: Qt's ICU code pages put a substitute in place of
+// the others without reporting an error.
+QString CharactersOutsideCodeset(const QString& text, const char* codeset);
+
+// The user's current locale's code set, as nl_langinfo(CODESET) names it.
+const char* LocaleCodeset();
 
 }  // namespace ui

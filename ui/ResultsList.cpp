@@ -6,15 +6,21 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
 #include <stdexcept>
 
 #include "settings/FileBytes.h"
+#include "ui/ApplicationTitle.h"
 #include "ui/FormBuilder.h"
 #include "ui/LocaleEncoding.h"
 #include "ui/ModalDialogs.h"
+#include "ui/WriteFailureText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -68,19 +74,51 @@ void ResultsList::save() {
     dialog.selectFile(chosen.first());
 }
 
-// The list's text as it stands, every line break as CR LF, in the locale's code page, with no
-// byte-order mark; the file is replaced only once all of it is written.
+// The list's text as typed: the document's own characters, no-break spaces among them (its
+// plain-text form would turn them into spaces), with each paragraph break as CR LF.
+QString ResultsList::savedText() const {
+    QString text = memo_->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u"\r\n"_s);
+    return text;
+}
+
+// Asks whether to save in UTF-8 a list that holds characters the code page lacks.
+bool ResultsList::confirmUtf8(const QString& outside, const char* codeset) const {
+    constexpr qsizetype kShown = 20;
+    const QList<uint> all = outside.toUcs4();
+    QStringList characters;
+    for (qsizetype i = 0; i < std::min(all.size(), kShown); ++i) {
+        const auto character = static_cast<char32_t>(all[i]);
+        characters += QString::fromUcs4(&character, 1);
+    }
+    if (all.size() > kShown) characters += u"…"_s;
+    QMessageBox question(
+        QMessageBox::Warning, QString::fromUtf16(kApplicationTitle),
+        u"В кодировке %1 нет некоторых символов списка: %2\nСохранить список в UTF-8?"_s.arg(
+            QString::fromUtf8(codeset), characters.join(u' ')),
+        QMessageBox::Yes | QMessageBox::Cancel, &form_);
+    question.button(QMessageBox::Yes)->setText(u"Сохранить в UTF-8"_s);
+    question.button(QMessageBox::Cancel)->setText(u"Отмена"_s);
+    return RunModal(question) == QMessageBox::Yes;
+}
+
+// The list's text in the locale's code page, with no byte-order mark; in UTF-8 instead when
+// the user agrees to it because the code page cannot hold every character, else nothing is
+// written. The file is replaced only once all of it is written.
 void ResultsList::saveTo(const QString& fileName) const {
-    QString text = memo_->toPlainText();
-    text.replace(u'\n', u"\r\n"_s);
-    QStringEncoder encoder = LocaleEncoder();
-    const QByteArray bytes = encoder.encode(text);
-    if (const auto failure = settings::ReplaceFileBytes(
+    const QString text = savedText();
+    const char* codeset = LocaleCodeset();
+    const QString outside = CharactersOutsideCodeset(text, codeset);
+    if (!outside.isEmpty() && !confirmUtf8(outside, codeset)) return;
+    const QByteArray bytes =
+        outside.isEmpty() ? QByteArray(EncoderForCodeset(codeset).encode(text)) : text.toUtf8();
+    if (const settings::WriteResult written = settings::ReplaceFileBytes(
             fileName.toStdU16String(),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        !written.ok()) {
         throw std::runtime_error(
             u"Не удалось сохранить список в файл %1: %2"_s
-                .arg(QDir::toNativeSeparators(fileName), QString::fromStdString(*failure))
+                .arg(QDir::toNativeSeparators(fileName), WriteFailureText(written))
                 .toStdString());
     }
 }

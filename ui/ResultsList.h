@@ -31,6 +31,8 @@ class ResultsList {
 
     void clear();
     // Asks for a file and saves the list's whole text there; throws when it cannot be written.
+    // Where the locale's code page cannot hold every character, asks first whether to save in
+    // UTF-8 instead.
     void save();
     // Copies the selection, or the whole list when nothing is selected.
     void copy() const;
@@ -38,6 +40,8 @@ class ResultsList {
   private:
     QFileDialog& saveDialog();
     void saveTo(const QString& fileName) const;
+    QString savedText() const;
+    bool confirmUtf8(const QString& outside, const char* codeset) const;
 
     QWidget& form_;
     QPlainTextEdit* memo_;

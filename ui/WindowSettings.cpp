@@ -8,6 +8,7 @@
 #include "settings/SettingsFile.h"
 #include "ui/ColourGrid.h"
 #include "ui/ControlNumbers.h"
+#include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
 #include "ui/Reading.h"
@@ -23,7 +24,8 @@ constexpr int kRefreshDelayMs = 50;
 
 WindowSettings::WindowSettings(const FormBuilder& build, ColourGrid& grid, Reading& reading,
                                Handlers handlers)
-    : grid_(grid),
+    : form_(build.form()),
+      grid_(grid),
       reading_(reading),
       bandCountList_(build.add<QComboBox>(&build.form(), u"ComboBox1"_s, {336, 28, 41, 21},
                                           &QComboBox::activated,
@@ -41,11 +43,12 @@ WindowSettings::WindowSettings(const FormBuilder& build, ColourGrid& grid, Readi
 void WindowSettings::start() { refreshTimer_->start(); }
 
 void WindowSettings::refresh() {
+    // Stopped first: whatever fails below, the refresh runs once for each switch-on.
+    refreshTimer_->stop();
     settings(u"LOAD"_s);
     const int bandCount = model::BandCountOf(bandCountList_->currentIndex());
     reading_.setBandCount(bandCount);
     reading_.focusAdd();
-    refreshTimer_->stop();
 
     grid_.paintFromLegends(bandCount);
     // Band images of columns 1 and 2 always show; the others follow their columns.
@@ -85,8 +88,16 @@ void WindowSettings::settings(const QString& command) {
 }
 
 void WindowSettings::load() {
-    const settings::SettingsRecord record =
-        settings::ReadSettingsFile(settings::SettingsFilePath());
+    if (unsaved_) return;
+    const auto file = settingsFile();
+    if (!file) return;
+    const settings::SettingsReading reading = settings::ReadSettings(*file);
+    lastRead_ = reading.record;
+    if (reading.problem) reportOnce(QString::fromStdString(*reading.problem));
+    apply(reading.record);
+}
+
+void WindowSettings::apply(const settings::SettingsRecord& record) {
     for (int colour = 1; colour <= model::kColourCount; ++colour) {
         StaticText* legend = grid_.legend(colour);
         const settings::LegendColours& stored =
@@ -100,14 +111,14 @@ void WindowSettings::load() {
     bandCountList_->setCurrentIndex(listed ? record.listPosition : -1);
 
     // The switch's handler saves the file on every change of state; it runs here, not through
-    // the signal, so that a failed save abandons the rest of the refresh.
+    // the signal.
     if (reading_.autoAdd() != record.autoAdd) {
         reading_.setAutoAddQuietly(record.autoAdd);
         save();
     }
 }
 
-void WindowSettings::save() const {
+settings::SettingsRecord WindowSettings::windowRecord() const {
     settings::SettingsRecord record{};
     for (int colour = 1; colour <= model::kColourCount; ++colour) {
         const StaticText* legend = grid_.legend(colour);
@@ -116,7 +127,44 @@ void WindowSettings::save() const {
     }
     record.listPosition = bandCountList_->currentIndex();
     record.autoAdd = reading_.autoAdd();
-    settings::WriteSettingsFile(settings::SettingsFilePath(), record);
+    return record;
+}
+
+void WindowSettings::save() {
+    const settings::SettingsRecord wanted = windowRecord();
+    unsaved_ = true;
+    const auto file = settingsFile();
+    if (!file) return;
+    try {
+        if (lastRead_) {
+            lastRead_ = settings::WriteSettingsChanges(*file, *lastRead_, wanted);
+        } else {
+            settings::WriteSettingsFile(*file, wanted);
+            lastRead_ = wanted;
+        }
+    } catch (const settings::WriteError& error) {
+        reportOnce(QString::fromUtf8(error.what()));
+        return;
+    }
+    unsaved_ = false;
+    failureReported_ = false;
+}
+
+std::optional<std::filesystem::path> WindowSettings::settingsFile() {
+    try {
+        return settings::SettingsFilePath();
+    } catch (const std::filesystem::filesystem_error&) {
+        reportOnce(
+            u"Рабочая папка программы удалена: настройки остаются в окне, но не сохраняются. "
+            "Запустите программу в существующей папке"_s);
+        return std::nullopt;
+    }
+}
+
+void WindowSettings::reportOnce(const QString& message) {
+    if (failureReported_) return;
+    failureReported_ = true;
+    ShowErrorBox(&form_, message);
 }
 
 }  // namespace ui

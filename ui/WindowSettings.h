@@ -4,12 +4,23 @@
 // Settings in the window: the band-count list ComboBox1, the settings file applied to the
 // window ("LOAD") or written from it ("SAVE"), and the deferred refresh Timer1 that re-reads
 // the file and repaints the grid after each change.
+//
+// The window is the live state. A save writes only the entries the window changed since it
+// last read the file, so that another copy's changes stay. Where a save fails, the settings
+// stay in the window, and refreshes keep them, until a save succeeds. A failure is reported
+// once, in the error box, and the window goes on; the next one is reported only after a save
+// succeeded.
 
 #include <QString>
+#include <filesystem>
 #include <functional>
+#include <optional>
+
+#include "settings/SettingsFile.h"
 
 class QComboBox;
 class QTimer;
+class QWidget;
 
 namespace ui {
 
@@ -43,16 +54,25 @@ class WindowSettings {
     // "LOAD" or "SAVE"; any other command does nothing.
     void settings(const QString& command);
     void load();
-    void save() const;
+    void save();
 
   private:
     // A one-shot deferral: switching it on while a refresh is pending keeps that time.
     void scheduleRefresh();
+    settings::SettingsRecord windowRecord() const;
+    void apply(const settings::SettingsRecord& record);
+    // The settings file, or nothing (reported) where the working directory is gone.
+    std::optional<std::filesystem::path> settingsFile();
+    void reportOnce(const QString& message);
 
+    QWidget& form_;
     ColourGrid& grid_;
     Reading& reading_;
     QComboBox* bandCountList_;
     QTimer* refreshTimer_;
+    std::optional<settings::SettingsRecord> lastRead_;  // as the file held it, read or written
+    bool unsaved_ = false;          // the window holds settings that a save failed to write
+    bool failureReported_ = false;  // since the last successful save
 };
 
 }  // namespace ui

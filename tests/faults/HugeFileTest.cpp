@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Huge settings files: read and edited in memory that grows with their size alone.
+// Huge settings files: not ours, so nothing is read from them and they are never rewritten.
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
+#include "tests/faults/WriteChecks.h"
 #include "tests/settings/SettingsFileFixture.h"
 
 namespace {
 
 using settings::ReadSettingsFile;
-using settings::WriteSettingsFile;
 
 using HugeFileTest = SettingsFileTest;
 
@@ -21,27 +23,27 @@ std::size_t PeakMemory() {
     return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
 }
 
-// Huge files are read and edited in memory that grows with their size alone, a few times the
-// file, where an object per line once took over 80 times as much.
-TEST_F(HugeFileTest, SixteenMegabytesInOneLineOrInEmptyLinesAreReadAndKept) {
-    constexpr std::size_t kSize = 16u << 20;
-    const struct {
-        const char* what;
-        std::string bytes;
-    } cases[] = {
-        {"one line", "[Other]\r\nhuge=" + std::string(kSize, 'x') + "\r\n"},
-        {"empty lines", std::string(kSize, '\n')},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteBytes(IniFile(), c.bytes + "[CHECK]\r\nCHEC=0\r\n");
-        EXPECT_FALSE(ReadSettingsFile(IniFile()).autoAdd);
-        WriteSettingsFile(IniFile(), DesignedRecord(1, true));
-        const std::string written = ReadBytes(IniFile());
-        EXPECT_TRUE(written.starts_with(c.bytes + "[CHECK]\r\nCHEC=1\r\n[COLORS]\r\n"));
-        EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(DesignedRecord(1, true)));
-        EXPECT_LT(PeakMemory(), 32 * kSize);
-    }
+// 200 MB, most of it a hole, after settings that would be read from a smaller file.
+TEST_F(HugeFileTest, ATwoHundredMegabyteFileIsNeitherReadNorWritten) {
+    constexpr off_t kSize = 200 << 20;
+    WriteBytes(IniFile(), "[CHECK]\r\nCHEC=0\r\n");
+    ASSERT_EQ(::truncate(IniFile().c_str(), kSize), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(IniFile().c_str(), &before), 0);
+    const std::size_t memory = PeakMemory();
+
+    const settings::SettingsReading reading = settings::ReadSettings(IniFile());
+    EXPECT_EQ(reading.record, DesignedRecord(1, true));
+    EXPECT_TRUE(reading.problem.has_value());
+    const std::string failure = WriteFailure(IniFile(), OtherRecord());
+    EXPECT_TRUE(failure.starts_with(Unwritable(IniFile(), "it is larger than 1 MiB"))) << failure;
+    EXPECT_LT(PeakMemory() - memory, std::size_t{4} << 20);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(IniFile().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, kSize);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ class RefusedWriteTest : public SettingsFileTest, public ::testing::WithParamInt
     }
     std::filesystem::path DiskFile() const { return Dir() / "disk" / "adjustment.ini"; }
 
+    // The message says which file and the system's reason.
+    void ExpectFailureWithReason() const {
+        const std::string failure = WriteFailure(DiskFile(), OtherRecord());
+        EXPECT_TRUE(failure.starts_with(Unwritable(DiskFile(), ""))) << failure;
+        const char* reason = GetParam() == Refusal::DiskFull ? "No space left on device"
+                             : disk->Mounted()               ? "Read-only file system"
+                                                             : "Permission denied";
+        EXPECT_NE(failure.find(reason), std::string::npos) << failure;
+    }
+
     std::unique_ptr<ScratchDisk> disk;
 };
 
@@ -38,17 +48,17 @@ TEST_P(RefusedWriteTest, TheWriteFailsAndTheFileKeepsItsBytes) {
     if (const auto whyNot = disk->Refuse(GetParam())) GTEST_SKIP() << *whyNot;
     const auto listing = Listing(Dir() / "disk");
 
-    EXPECT_EQ(WriteFailure(DiskFile(), OtherRecord()), Unwritable(DiskFile()));
+    ExpectFailureWithReason();
     EXPECT_EQ(ReadBytes(DiskFile()), before);
     EXPECT_EQ(Listing(Dir() / "disk"), listing) << "no temporary file is left behind";
-    EXPECT_EQ(Describe(ReadSettingsFile(DiskFile())), Describe(DesignedRecord(0, false)));
+    EXPECT_EQ(ReadSettingsFile(DiskFile()), DesignedRecord(0, false));
 }
 
 TEST_P(RefusedWriteTest, AWriteOfANewFileFailsAndLeavesNoFile) {
     if (const auto whyNot = disk->Refuse(GetParam())) GTEST_SKIP() << *whyNot;
     const auto listing = Listing(Dir() / "disk");
 
-    EXPECT_EQ(WriteFailure(DiskFile(), OtherRecord()), Unwritable(DiskFile()));
+    ExpectFailureWithReason();
     EXPECT_EQ(Listing(Dir() / "disk"), listing);
 }
 

@@ -26,6 +26,9 @@ class ScratchDisk {
     // reason when this process cannot make them fail so.
     std::optional<std::string> Refuse(Refusal how);
 
+    // Whether the directory is a tmpfs of the test's own.
+    bool Mounted() const { return mounted_; }
+
   private:
     void Fill() const;
     void MakeReadOnly();

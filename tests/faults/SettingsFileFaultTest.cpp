@@ -4,7 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <QProcess>
+#include <optional>
 #include <string>
+
+#include "settings/FolderLock.h"
 
 #include "tests/faults/WriteChecks.h"
 #include "tests/settings/SettingsFileFixture.h"
@@ -35,31 +39,36 @@ std::string Kind(const std::filesystem::path& path) {
 }
 
 TEST_F(InPlaceOfTheFileTest, ReadsGiveDefaultsAndWritesFailLeavingItAsItWas) {
+    const std::string notAFile = Unwritable(IniFile(), "it is not a regular file");
     const struct {
         const char* what;
         std::function<void(const std::filesystem::path&)> make;
+        std::string failure;
     } cases[] = {
         {"directory",
          [](const auto& file) {
              std::filesystem::create_directory(file);
              WriteBytes(file / "inside", "[CHECK]\nCHEC=0\n");
-         }},
+         },
+         notAFile},
         // Opening a FIFO for reading would wait for a writer that never comes.
-        {"fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"fifo", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }, notAFile},
         // A device that never ends.
         {"link to /dev/zero",
-         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+         [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }, notAFile},
         {"link to itself",
-         [](const auto& file) { std::filesystem::create_symlink(file.filename(), file); }},
+         [](const auto& file) { std::filesystem::create_symlink(file.filename(), file); },
+         "Unable to read " + IniFile().string() + ": Too many levels of symbolic links"},
         {"link into a missing directory",
-         [](const auto& file) { std::filesystem::create_symlink("missing/adjustment.ini", file); }},
+         [](const auto& file) { std::filesystem::create_symlink("missing/adjustment.ini", file); },
+         Unwritable(IniFile(), NoAtomicReplace("No such file or directory"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.make(IniFile());
         const std::string kind = Kind(IniFile());
-        EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(DesignedRecord(1, true)));
-        EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()), Unwritable(IniFile()));
+        EXPECT_EQ(ReadSettingsFile(IniFile()), DesignedRecord(1, true));
+        EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()), c.failure);
         EXPECT_EQ(Kind(IniFile()), kind);
         EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"adjustment.ini"});
         std::filesystem::remove_all(IniFile());
@@ -70,12 +79,12 @@ TEST_F(InPlaceOfTheFileTest, ReadsGiveDefaultsAndWritesFailLeavingItAsItWas) {
 TEST_F(InPlaceOfTheFileTest, AWriteThroughADanglingLinkCreatesItsTarget) {
     std::filesystem::create_directory(Dir() / "kept");
     std::filesystem::create_symlink("kept/settings.ini", IniFile());
-    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(DesignedRecord(1, true)));
+    EXPECT_EQ(ReadSettingsFile(IniFile()), DesignedRecord(1, true));
 
     WriteSettingsFile(IniFile(), OtherRecord());
     EXPECT_EQ(Kind(IniFile()), "link to kept/settings.ini");
-    EXPECT_EQ(Describe(ReadSettingsFile(Dir() / "kept/settings.ini")), Describe(OtherRecord()));
-    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(OtherRecord()));
+    EXPECT_EQ(ReadSettingsFile(Dir() / "kept/settings.ini"), OtherRecord());
+    EXPECT_EQ(ReadSettingsFile(IniFile()), OtherRecord());
 }
 
 using SecondCopyTest = SettingsFileTest;
@@ -91,7 +100,7 @@ TEST_F(SecondCopyTest, TheLastWriterWinsPerEntryAndOtherLinesSurvive) {
     WriteBytes(IniFile(), edited);
 
     WriteSettingsFile(IniFile(), OtherRecord());
-    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(OtherRecord()));
+    EXPECT_EQ(ReadSettingsFile(IniFile()), OtherRecord());
     const std::string second = ReadBytes(IniFile());
     for (const char* kept :
          {"\r\ncl75=255\r\n", "\r\nNote=hand\n[COMBOCOUNT]\r\n", "\r\n[Other]\nkept=1"}) {
@@ -102,6 +111,23 @@ TEST_F(SecondCopyTest, TheLastWriterWinsPerEntryAndOtherLinesSurvive) {
     std::string expected = edited;
     expected.replace(expected.find("cl75 = 1"), 8, "cl75=33023");
     EXPECT_EQ(ReadBytes(IniFile()), expected);
+}
+
+// A second copy's write waits while this one holds the directory's lock, then goes ahead.
+TEST_F(SecondCopyTest, AWriteWaitsForTheLockOfAnotherCopy) {
+    WriteSettingsFile(IniFile(), DesignedRecord(1, true));
+    const std::string before = ReadBytes(IniFile());
+    auto lock = std::make_optional<settings::FolderLock>(IniFile());
+    QProcess writer;
+    writer.start(REZISTIKA_SETTINGS_WRITER, {QString::fromStdString(IniFile().string()), "7"});
+    ASSERT_TRUE(writer.waitForStarted());
+
+    EXPECT_FALSE(writer.waitForFinished(500)) << "the writer waits for the lock";
+    EXPECT_EQ(ReadBytes(IniFile()), before);
+    lock.reset();
+    ASSERT_TRUE(writer.waitForFinished(10000));
+    EXPECT_EQ(writer.exitCode(), 0);
+    EXPECT_EQ(ReadSettingsFile(IniFile()).legends[0].background, 7);
 }
 
 }  // namespace

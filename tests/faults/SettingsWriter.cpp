@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // A second writer of a settings file, run by the fault tests as another process and user:
-// writes a record whose every colour is the given number. Exits 0 when written, 1 when the
-// write failed.
+// writes a record whose every colour is the given number. Exits 0 when written, 1 with the
+// message on standard error when the write failed.
 
 #include <charconv>
 #include <cstring>
+#include <iostream>
 
 #include "settings/SettingsFile.h"
 
@@ -21,7 +22,8 @@ int main(int argc, char* argv[]) {
     try {
         settings::WriteSettingsFile(argv[1], record);
         return 0;
-    } catch (const settings::WriteError&) {
+    } catch (const settings::WriteError& error) {
+        std::cerr << error.what();
         return 1;
     }
 }

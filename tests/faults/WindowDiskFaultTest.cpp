@@ -7,6 +7,8 @@
 #include "tests/faults/ScratchDisk.h"
 #include "tests/ui/WindowTest.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::filesystem::path Path(const QString& name) { return name.toStdU16String(); }
@@ -41,12 +43,18 @@ TEST_P(RefusingDiskWindowTest, AFailedSettingsSaveShowsTheErrorBoxAndKeepsTheFil
 
     chooseBandCount("5");
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, "Unable to write to " + settingsPath() + ".");
+    EXPECT_TRUE(shown[0].text.startsWith("Unable to write to " + settingsPath() + ": "))
+        << shown[0].text.toStdString();
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
     EXPECT_EQ(readFile(settingsPath()), before);
     EXPECT_EQ(Listing(), listing) << "no temporary file is left behind";
     waitForRefresh();
-    EXPECT_EQ(bandList()->currentText(), "4") << "the refresh takes the file's band count back";
+    EXPECT_EQ(bandList()->currentText(), "5") << "the refresh keeps what the user chose";
+    autoAdd()->setChecked(false);
+    waitForRefresh();
+    EXPECT_EQ(shown.size(), 1u) << "reported once";
+    EXPECT_FALSE(autoAdd()->isChecked());
+    EXPECT_EQ(window->bandCount(), 5);
 }
 
 TEST_P(RefusingDiskWindowTest, AFailedListSaveKeepsTheFileAndTheListAndShowsTheReason) {
@@ -62,9 +70,11 @@ TEST_P(RefusingDiskWindowTest, AFailedListSaveKeepsTheFileAndTheListAndShowsTheR
     saveListAs(path);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
-    // Qt's own account of what went wrong.
-    const QString reason =
-        GetParam() == Refusal::DiskFull ? "No space left on device" : path + " is not writable";
+    const QString reason = GetParam() == Refusal::DiskFull ? u"на диске нет места"_s
+                           : disk->Mounted() ? u"в этой папке нельзя создать новый файл, чтобы "
+                                               u"безопасно заменить прежний (диск доступен только "
+                                               u"для чтения)"_s
+                                             : u"(нет прав на запись)"_s;
     EXPECT_TRUE(shown[1].text.contains(path)) << shown[1].text.toStdString();
     EXPECT_TRUE(shown[1].text.contains(reason)) << shown[1].text.toStdString();
     EXPECT_EQ(readFile(path), before);

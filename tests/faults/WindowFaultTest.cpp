@@ -19,8 +19,9 @@ std::filesystem::path Path(const QString& name) { return name.toStdU16String(); 
 using SecondCopyWindowTest = WindowTest;
 
 // Another copy rewrites the file after this window's refresh; this window's next save writes
-// each of its entries over the other's, and leaves what else is in the file.
-TEST_F(SecondCopyWindowTest, TheWindowsSaveWinsPerEntryAndKeepsTheOtherLines) {
+// only the entry it changed, so that the other copy's changes and the other lines stay. The
+// next refresh shows them.
+TEST_F(SecondCopyWindowTest, TheWindowsSaveKeepsTheOtherCopysChanges) {
     openAndRefresh();
     const settings::SettingsRecord mine = settings::ReadSettingsFile(Path(settingsPath()));
     settings::SettingsRecord other = mine;
@@ -31,13 +32,15 @@ TEST_F(SecondCopyWindowTest, TheWindowsSaveWinsPerEntryAndKeepsTheOtherLines) {
     writeFile(settingsPath(), "[Other]\nkept=1\n" + readFile(settingsPath()));
 
     chooseBandCount("3");
-    waitForRefresh();
     EXPECT_TRUE(shown.empty());
-    settings::SettingsRecord expected = mine;
+    settings::SettingsRecord expected = other;
     expected.listPosition = 0;
-    EXPECT_EQ(Describe(settings::ReadSettingsFile(Path(settingsPath()))), Describe(expected));
+    EXPECT_EQ(settings::ReadSettingsFile(Path(settingsPath())), expected);
     EXPECT_TRUE(readFile(settingsPath()).startsWith("[Other]\nkept=1\n[COLORS]\r\n"));
-    EXPECT_EQ(staticText(74)->color(), mine.legends[4].background) << "the window kept its own";
+    waitForRefresh();
+    EXPECT_EQ(staticText(74)->color(), 255);
+    EXPECT_FALSE(autoAdd()->isChecked());
+    EXPECT_EQ(window->bandCount(), 3);
 }
 
 using SettingsFileInPlaceWindowTest = WindowTest;
@@ -48,33 +51,48 @@ TEST_F(SettingsFileInPlaceWindowTest, TheWindowStartsWhateverStandsThere) {
     const struct {
         const char* what;
         std::function<void()> make;
-        bool writable;
+        const char* message;  // how the one error box starts, if there is one
     } cases[] = {
         {"binary garbage",
-         [] { writeFile(settingsPath(), QByteArray("\x00\xff[\x80=\n\r]=\x01", 10)); }, true},
+         [] { writeFile(settingsPath(), QByteArray("\x00\xff[\x80=\n\r]=\x01", 10)); }, nullptr},
         {"another program's file in UTF-16",
          [] {
              writeFile(settingsPath(), QByteArray("\xff\xfe[\0C\0H\0E\0C\0K\0]\0\r\0\n\0C\0H\0"
                                                   "E\0C\0=\0\x30\0\r\0\n\0",
                                                   30));
          },
-         true},
-        {"a directory", [] { QDir::current().mkdir("adjustment.ini"); }, false},
-        {"a FIFO", [] { ASSERT_EQ(::mkfifo("adjustment.ini", 0644), 0); }, false},
-        {"a link to /dev/zero", [] { QFile::link("/dev/zero", "adjustment.ini"); }, false},
+         "Unable to read "},
+        {"a file over 1 MiB",
+         [] { writeFile(settingsPath(), "[CHECK]\r\nCHEC=0\r\n" + QByteArray(1 << 20, ';')); },
+         "Unable to read "},
+        {"a directory", [] { QDir::current().mkdir("adjustment.ini"); }, "Unable to write to "},
+        {"a FIFO", [] { ASSERT_EQ(::mkfifo("adjustment.ini", 0644), 0); }, "Unable to write to "},
+        {"a link to /dev/zero", [] { QFile::link("/dev/zero", "adjustment.ini"); },
+         "Unable to write to "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
+        // Only a regular file is read here: a FIFO or /dev/zero would hold the test.
+        const bool regular = QFileInfo(settingsPath()).isFile();
+        const QByteArray before = regular ? readFile(settingsPath()) : QByteArray();
         shown.clear();
         openAndRefresh();
         EXPECT_EQ(window->bandCount(), 4);
         EXPECT_TRUE(autoAdd()->isChecked());
-        if (c.writable) {
+        if (c.message == nullptr) {
             EXPECT_TRUE(shown.empty());
         } else {
             ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0].text, "Unable to write to " + settingsPath() + ".");
+            EXPECT_TRUE(shown[0].text.startsWith(c.message + settingsPath() + ": "))
+                << shown[0].text.toStdString();
+            chooseBandCount("5");
+            waitForRefresh();
+            EXPECT_EQ(shown.size(), 1u) << "said once";
+            EXPECT_EQ(window->bandCount(), 5);
+            if (regular) {
+                EXPECT_EQ(readFile(settingsPath()), before) << "never rewritten";
+            }
         }
         window.reset();
         std::filesystem::remove_all(Path(settingsPath()));
@@ -91,4 +109,24 @@ TEST_F(SettingsFileInPlaceWindowTest, ADanglingLinkIsWrittenThroughAndKept) {
               QDir::current().absoluteFilePath("profiles/rezistika.ini"));
     EXPECT_TRUE(settings::ReadSettingsFile(Path("profiles/rezistika.ini")).autoAdd);
     EXPECT_TRUE(readFile("profiles/rezistika.ini").contains("[CHECK]\r\nCHEC=1\r\n"));
+}
+
+using DeletedWorkingDirectoryTest = WindowTest;
+
+// The working directory goes before the first refresh: one message, the refresh runs once and
+// completes, and the window goes on with the settings it holds.
+TEST_F(DeletedWorkingDirectoryTest, OneMessageAndTheWindowGoesOn) {
+    showWithoutWaiting();
+    ASSERT_TRUE(QDir().rmdir(QDir::currentPath()));
+    waitForRefresh();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              "Рабочая папка программы удалена: настройки остаются в окне, но не сохраняются. "
+              "Запустите программу в существующей папке.");
+    EXPECT_EQ(window->bandCount(), 4);
+
+    chooseBandCount("5");
+    waitForRefresh();
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(window->bandCount(), 5);
 }

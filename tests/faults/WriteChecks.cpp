@@ -11,8 +11,12 @@ settings::SettingsRecord OtherRecord() {
     return record;
 }
 
-std::string Unwritable(const std::filesystem::path& file) {
-    return "Unable to write to " + file.string();
+std::string Unwritable(const std::filesystem::path& file, const std::string& reason) {
+    return "Unable to write to " + file.string() + ": " + reason;
+}
+
+std::string NoAtomicReplace(const std::string& systemReason) {
+    return "no new file can be made beside it to replace it safely (" + systemReason + ")";
 }
 
 std::string WriteFailure(const std::filesystem::path& file,

@@ -12,8 +12,11 @@
 // A record unlike the designed one in every entry but the switch.
 settings::SettingsRecord OtherRecord();
 
-// The message of a write that failed on this file.
-std::string Unwritable(const std::filesystem::path& file);
+// The message of a write that failed on this file for this reason.
+std::string Unwritable(const std::filesystem::path& file, const std::string& reason);
+
+// The reason given when no new file can be made beside the file, with the system's reason.
+std::string NoAtomicReplace(const std::string& systemReason);
 
 // Writes and gives the WriteError's message, or "" when the write succeeded.
 std::string WriteFailure(const std::filesystem::path& file, const settings::SettingsRecord& record);

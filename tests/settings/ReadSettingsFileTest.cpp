@@ -10,7 +10,7 @@ using settings::ReadSettingsFile;
 using ReadSettingsFileTest = SettingsFileTest;
 
 TEST_F(ReadSettingsFileTest, AbsentFileGivesDesignedColoursPositionOneAndSwitchOn) {
-    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(DesignedRecord(1, true)));
+    EXPECT_EQ(ReadSettingsFile(IniFile()), DesignedRecord(1, true));
 }
 
 TEST_F(ReadSettingsFileTest, FirstMatchingSectionAndKeyWinWhateverTheirCaseAndBlanks) {
@@ -31,7 +31,7 @@ TEST_F(ReadSettingsFileTest, FirstMatchingSectionAndKeyWinWhateverTheirCaseAndBl
                "CHEC=0");
     auto expected = DesignedRecord(2, false);
     expected.legends[0].background = 255;
-    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(expected));
+    EXPECT_EQ(ReadSettingsFile(IniFile()), expected);
 }
 
 TEST_F(ReadSettingsFileTest, UnreadableValuesGiveTheirDefaultsAndOddNumbersStayAsRead) {
@@ -46,7 +46,7 @@ TEST_F(ReadSettingsFileTest, UnreadableValuesGiveTheirDefaultsAndOddNumbersStayA
     auto expected = DesignedRecord(7, true);
     expected.legends[5].background = 255;
     expected.legends[11].font = -1;
-    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(expected));
+    EXPECT_EQ(ReadSettingsFile(IniFile()), expected);
 }
 
 TEST_F(ReadSettingsFileTest, UnreadableCountGivesPositionOne) {
@@ -86,13 +86,13 @@ TEST_F(ReadSettingsFileTest, ValuesAreCutAfter2047Characters) {
 TEST_F(ReadSettingsFileTest, DirectoryInPlaceOfTheFileGivesDefaults) {
     std::filesystem::create_directory(IniFile());
     WriteBytes(IniFile() / "inside", "[CHECK]\nCHEC=0\n");
-    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(DesignedRecord(1, true)));
+    EXPECT_EQ(ReadSettingsFile(IniFile()), DesignedRecord(1, true));
 }
 
 TEST_F(ReadSettingsFileTest, BinaryGarbageGivesDefaults) {
     const char garbage[] = "\x00\xff\xfe=\x80\r\x01junk\n\x9c\xa0[\x7f\x00\n]=]";
     WriteBytes(IniFile(), std::string_view(garbage, sizeof garbage - 1));
-    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(DesignedRecord(1, true)));
+    EXPECT_EQ(ReadSettingsFile(IniFile()), DesignedRecord(1, true));
 }
 
 TEST_F(ReadSettingsFileTest, SettingsFileLivesInTheWorkingDirectoryOfEachCall) {

@@ -54,14 +54,3 @@ settings::SettingsRecord DesignedRecord(int listPosition, bool autoAdd) {
     record.autoAdd = autoAdd;
     return record;
 }
-
-std::string Describe(const settings::SettingsRecord& record) {
-    std::string text;
-    int legend = model::kFirstLegend;
-    for (const auto& colours : record.legends) {
-        text += std::to_string(legend++) + "=" + std::to_string(colours.background) + "/" +
-                std::to_string(colours.font) + " ";
-    }
-    return text + "count=" + std::to_string(record.listPosition) +
-           " autoAdd=" + std::to_string(record.autoAdd);
-}

@@ -40,6 +40,3 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 
 // Every legend in its designed colours.
 settings::SettingsRecord DesignedRecord(int listPosition, bool autoAdd);
-
-// A record as one line of text, so that tests compare records and show the differences.
-std::string Describe(const settings::SettingsRecord& record);

@@ -1,5 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/settings/SettingsFileFixture.h"
 
@@ -29,9 +35,11 @@ std::string ExampleFile() {
            "[COMBOCOUNT]\r\nCOUNT=1\r\n[CHECK]\r\nCHEC=0\r\n";
 }
 
-std::string UnableToWrite(const std::filesystem::path& absoluteFile) {
-    return "Unable to write to " + absoluteFile.string();
+std::string UnableToWrite(const std::filesystem::path& absoluteFile, const std::string& reason) {
+    return "Unable to write to " + absoluteFile.string() + ": " + reason;
 }
+
+constexpr char kNoAtomicReplace[] = "no new file can be made beside it to replace it safely";
 
 // Writes and expects WriteError with exactly the given message.
 void ExpectWriteError(const std::filesystem::path& file, const std::string& message) {
@@ -48,7 +56,7 @@ using WriteSettingsFileTest = SettingsFileTest;
 TEST_F(WriteSettingsFileTest, FileWrittenFromScratchIsTheExampleFile) {
     WriteSettingsFile(IniFile(), DesignedRecord(1, false));
     EXPECT_EQ(ReadBytes(IniFile()), ExampleFile());
-    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(DesignedRecord(1, false)));
+    EXPECT_EQ(ReadSettingsFile(IniFile()), DesignedRecord(1, false));
 }
 
 TEST_F(WriteSettingsFileTest, RewritingReplacesEveryValueInPlace) {
@@ -60,7 +68,7 @@ TEST_F(WriteSettingsFileTest, RewritingReplacesEveryValueInPlace) {
     other.autoAdd = true;
 
     WriteSettingsFile(IniFile(), other);
-    EXPECT_EQ(Describe(ReadSettingsFile(IniFile())), Describe(other));
+    EXPECT_EQ(ReadSettingsFile(IniFile()), other);
     WriteSettingsFile(IniFile(), DesignedRecord(1, false));
     EXPECT_EQ(ReadBytes(IniFile()), ExampleFile());
 }
@@ -113,14 +121,16 @@ TEST_F(WriteSettingsFileTest, BinaryGarbageIsKeptAndTheSettingsFollowIt) {
 TEST_F(WriteSettingsFileTest, DirectoryInPlaceOfTheFileThrowsAndStays) {
     std::filesystem::create_directory(IniFile());
     WriteBytes(IniFile() / "inside", "content");
-    ExpectWriteError(IniFile(), UnableToWrite(IniFile()));
+    ExpectWriteError(IniFile(), UnableToWrite(IniFile(), "it is not a regular file"));
     EXPECT_TRUE(std::filesystem::is_directory(IniFile()));
     EXPECT_EQ(ReadBytes(IniFile() / "inside"), "content");
 }
 
 TEST_F(WriteSettingsFileTest, ErrorNamesTheAbsolutePath) {
     WriteBytes(Dir() / "blocker", "a file, not a directory");
-    ExpectWriteError("blocker/adjustment.ini", UnableToWrite(Dir() / "blocker/adjustment.ini"));
+    ExpectWriteError("blocker/adjustment.ini",
+                     UnableToWrite(Dir() / "blocker/adjustment.ini",
+                                   std::string(kNoAtomicReplace) + " (Not a directory)"));
     EXPECT_EQ(ReadBytes(Dir() / "blocker"), "a file, not a directory");
 }
 
@@ -131,16 +141,123 @@ TEST_F(WriteSettingsFileTest, ReadOnlyFileInReadOnlyDirectoryThrowsAndStaysUncha
     MakeReadOnly(Dir());
     if (!PermissionsAreEnforced(IniFile())) GTEST_SKIP() << "permissions do not stop writes";
 
-    ExpectWriteError(IniFile(), UnableToWrite(IniFile()));
+    ExpectWriteError(IniFile(), UnableToWrite(IniFile(), std::string(kNoAtomicReplace) +
+                                                             " (Permission denied)"));
     EXPECT_EQ(ReadBytes(IniFile()), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir()), {}), 1);
 }
 
-TEST_F(WriteSettingsFileTest, WritableFileInReadOnlyDirectoryIsWrittenInPlace) {
+// Written in place, a file could be left half new, half old; such a save is refused.
+TEST_F(WriteSettingsFileTest, WritableFileInReadOnlyDirectoryIsRefusedAndKept) {
     WriteBytes(IniFile(), "[Other]\nkept\n");
     MakeReadOnly(Dir());
+    if (!PermissionsAreEnforced(Dir())) GTEST_SKIP() << "permissions do not stop writes";
+    ExpectWriteError(IniFile(), UnableToWrite(IniFile(), std::string(kNoAtomicReplace) +
+                                                             " (Permission denied)"));
+    EXPECT_EQ(ReadBytes(IniFile()), "[Other]\nkept\n");
+}
+
+// A write that would leave the bytes as they are does not happen: the file keeps its inode and
+// its time, and a file that cannot be replaced raises no error.
+TEST_F(WriteSettingsFileTest, AWriteOfTheSameBytesLeavesTheFileAlone) {
+    WriteSettingsFile(IniFile(), DesignedRecord(1, true));
+    const auto identity = [this] {
+        struct stat status {};
+        EXPECT_EQ(::stat(IniFile().c_str(), &status), 0);
+        return std::pair(status.st_ino,
+                         status.st_mtim.tv_nsec + status.st_mtim.tv_sec * 1000000000);
+    };
+    const auto before = identity();
+    MakeReadOnly(Dir());
+    WriteSettingsFile(IniFile(), DesignedRecord(1, true));
+    EXPECT_EQ(identity(), before);
+}
+
+TEST_F(WriteSettingsFileTest, AByteOrderMarkAndCrOnlyLineEndsAreReadAndKept) {
+    const struct {
+        const char* what;
+        std::string before;  // the switch off where it is written
+        std::string after;   // with the designed colours, position 1 and the switch off
+    } cases[] = {
+        {"UTF-8 mark", "\xEF\xBB\xBF[CHECK]\r\nCHEC=0\r\n",
+         "\xEF\xBB\xBF[CHECK]\r\nCHEC=0\r\n[COLORS]\r\n" + std::string(kLegend70Lines) +
+             std::string(kLegends71To81Lines) + "[COMBOCOUNT]\r\nCOUNT=1\r\n"},
+        {"UTF-8 mark alone", "\xEF\xBB\xBF", "\xEF\xBB\xBF" + ExampleFile()},
+        {"CR-only line ends", "[CHECK]\rCHEC=0\r[COMBOCOUNT]\rCOUNT=2",
+         "[CHECK]\rCHEC=0\r[COMBOCOUNT]\rCOUNT=1\r[COLORS]\rCL70=12369084\rCLF70=8388608\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(IniFile(), c.before);
+        EXPECT_EQ(ReadSettingsFile(IniFile()).autoAdd, c.before.find("CHEC") == std::string::npos);
+        WriteSettingsFile(IniFile(), DesignedRecord(1, false));
+        EXPECT_TRUE(ReadBytes(IniFile()).starts_with(c.after)) << ReadBytes(IniFile());
+        EXPECT_EQ(ReadSettingsFile(IniFile()), DesignedRecord(1, false));
+    }
+}
+
+// A file in another encoding or too large to be ours is never rewritten; reading it gives the
+// defaults and says why.
+TEST_F(WriteSettingsFileTest, FilesInUtf16Or32OrOverOneMebibyteAreNeitherReadNorWritten) {
+    const std::string utf16Check("\xFF\xFE[\0C\0H\0E\0C\0K\0]\0\r\0\n\0C\0H\0E\0C\0=\0000\0", 30);
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::string reason;
+    } cases[] = {
+        {"UTF-16 LE", utf16Check, "it is in UTF-16 or UTF-32, which this program does not edit"},
+        {"UTF-16 BE", "\xFE\xFF\0[\0C",
+         "it is in UTF-16 or UTF-32, which this program does not edit"},
+        {"UTF-32 BE", std::string("\0\0\xFE\xFF\0\0\0[", 8),
+         "it is in UTF-16 or UTF-32, which this program does not edit"},
+        {"over 1 MiB", "[CHECK]\r\nCHEC=0\r\n" + std::string(1u << 20, ';'),
+         "it is larger than 1 MiB, too large for a settings file of this program"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(IniFile(), c.bytes);
+        const settings::SettingsReading reading = settings::ReadSettings(IniFile());
+        EXPECT_EQ(reading.record, DesignedRecord(1, true));
+        EXPECT_EQ(reading.problem, "Unable to read " + IniFile().string() + ": " + c.reason +
+                                       ", and is left as it is");
+        ExpectWriteError(IniFile(), UnableToWrite(IniFile(), c.reason + ", and is left as it is"));
+        EXPECT_EQ(ReadBytes(IniFile()), c.bytes);
+    }
+}
+
+// A file this process may not read is said to be unreadable, not unwritable.
+TEST_F(WriteSettingsFileTest, AnUnreadableFileIsReportedAsSuch) {
+    WriteBytes(IniFile(), "[CHECK]\r\nCHEC=0\r\n");
+    std::filesystem::permissions(IniFile(), std::filesystem::perms::owner_write);
+    if (PermissionsAreEnforced(IniFile()) || ::access(IniFile().c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "permissions do not stop reads";
+    }
+    const std::string unreadable = "Unable to read " + IniFile().string() + ": Permission denied";
+    EXPECT_EQ(settings::ReadSettings(IniFile()).problem, unreadable);
+    ExpectWriteError(IniFile(), unreadable);
+}
+
+// Leftovers of interrupted replacements ("adjustment.ini.XXXXXX") go at the next write;
+// nothing else in the directory is touched.
+TEST_F(WriteSettingsFileTest, TheNextWriteRemovesLeftTemporaryFilesOfItsOwnNaming) {
+    const std::vector<std::string> kept = {"adjustment.ini.AbC12",  "adjustment.ini.AbC1234",
+                                           "adjustment.ini.AbC-12", "adjustment.iniXAbC123",
+                                           "other.ini.AbC123",      "adjustment.ini.bak"};
+    for (const std::string& name : kept) WriteBytes(Dir() / name, "x");
+    WriteBytes(Dir() / "adjustment.ini.AbC123", "[COLORS]\r\n");
+    WriteBytes(Dir() / "adjustment.ini.zz9ZZ9", "");
+    std::filesystem::create_directory(Dir() / "adjustment.ini.dir123");
+
     WriteSettingsFile(IniFile(), DesignedRecord(1, false));
-    EXPECT_EQ(ReadBytes(IniFile()), "[Other]\nkept\n" + ExampleFile());
+    std::vector<std::string> expected = kept;
+    expected.insert(expected.end(), {"adjustment.ini", "adjustment.ini.dir123"});
+    std::ranges::sort(expected);
+    std::vector<std::string> listing;
+    for (const auto& entry : std::filesystem::directory_iterator(Dir())) {
+        listing.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(listing);
+    EXPECT_EQ(listing, expected);
 }
 
 }  // namespace

@@ -115,5 +115,6 @@ TEST_F(BandCountTest, ANestedSaveWritesAnOutOfRangeCountBackAsNoEntry) {
     EXPECT_TRUE(autoAdd()->isChecked());
     const QByteArray file = readFile(settingsPath());
     EXPECT_TRUE(file.contains("COUNT=-1\r\n")) << file.toStdString();
-    EXPECT_TRUE(file.contains("CHEC=1\r\n")) << file.toStdString();
+    EXPECT_TRUE(file.contains("CHEC=2\r\n"))
+        << "the switch is on as the file says; what the window did not change keeps its text";
 }

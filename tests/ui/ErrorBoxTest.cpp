@@ -21,7 +21,8 @@ class FailingSaveTest : public WindowTest {
         ASSERT_TRUE(QDir::current().mkdir("adjustment.ini"));
     }
     QString expectedMessage() const {
-        return "Unable to write to " + QDir::current().absoluteFilePath("adjustment.ini") + ".";
+        return "Unable to write to " + QDir::current().absoluteFilePath("adjustment.ini") +
+               ": it is not a regular file.";
     }
 };
 
@@ -33,17 +34,34 @@ TEST_F(FailingSaveTest, ANestedSaveThatFailsShowsTheErrorBoxAndTheRefreshComplet
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
     EXPECT_EQ(shown[0].buttons, QMessageBox::Ok);
     EXPECT_TRUE(autoAdd()->isChecked());
-    EXPECT_EQ(form.bandCount(), 4) << "the next tick completed the refresh";
+    EXPECT_EQ(form.bandCount(), 4) << "the refresh went on after the failed save";
     EXPECT_EQ(cell(1, 5)->color(), 255);
+    EXPECT_FALSE(timer()->isActive());
 }
 
-TEST_F(FailingSaveTest, AFailedBandCountSaveIsUndoneByTheRefresh) {
+// The window is the live state: a choice that could not be saved stays, refreshes keep it, and
+// the failure is reported once until a save succeeds; that save writes what the window holds.
+TEST_F(FailingSaveTest, AChoiceThatCouldNotBeSavedIsKeptAndTheFailureReportedOnce) {
     TForm1& form = openAndRefresh();
-    shown.clear();
+    ASSERT_EQ(shown.size(), 1u) << "the start's save failed";
     chooseBandCount("5");
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].text, expectedMessage());
     waitForRefresh();
-    EXPECT_EQ(bandList()->currentText(), "4");
-    EXPECT_EQ(form.bandCount(), 4);
+    EXPECT_EQ(bandList()->currentText(), "5");
+    EXPECT_EQ(form.bandCount(), 5);
+    chooseBandCount("3");
+    waitForRefresh();
+    EXPECT_EQ(shown.size(), 1u) << "reported once, not at every change";
+    EXPECT_EQ(form.bandCount(), 3);
+
+    ASSERT_TRUE(QDir::current().rmdir("adjustment.ini"));
+    autoAdd()->setChecked(false);
+    const QByteArray file = readFile(settingsPath());
+    EXPECT_TRUE(file.contains("COUNT=0\r\n") && file.contains("CHEC=0\r\n")) << file.toStdString();
+    waitForRefresh();
+    EXPECT_EQ(form.bandCount(), 3);
+
+    ASSERT_TRUE(QFile::remove(settingsPath()));
+    ASSERT_TRUE(QDir::current().mkdir("adjustment.ini"));
+    chooseBandCount("4");
+    EXPECT_EQ(shown.size(), 2u) << "a failure after a successful save is reported again";
 }

@@ -73,7 +73,8 @@ TEST_F(LegendColourTest, ASecondLegendClickRetargetsTheOpenPanel) {
     EXPECT_EQ(staticText(74)->color(), 255);
 }
 
-TEST_F(LegendColourTest, AFailedSaveLeavesThePanelOpen) {
+// The colour stays in the window though it could not be saved; the failure is reported.
+TEST_F(LegendColourTest, AColourThatCouldNotBeSavedIsKept) {
     ASSERT_TRUE(QFile::remove(settingsPath()));
     ASSERT_TRUE(QDir::current().mkdir("adjustment.ini"));
     click(staticText(74));
@@ -81,6 +82,9 @@ TEST_F(LegendColourTest, AFailedSaveLeavesThePanelOpen) {
     click(child("Button3"));
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].icon, QMessageBox::Critical);
-    EXPECT_TRUE(panel()->isVisible());
-    EXPECT_TRUE(timer()->isActive());
+    EXPECT_FALSE(panel()->isVisible());
+    waitForRefresh();
+    const int cyan = ui::ToPlatformColour(QColor(Qt::cyan));
+    EXPECT_EQ(staticText(74)->color(), cyan);
+    EXPECT_EQ(cell(1, 5)->color(), cyan) << "the refresh keeps the window's colour";
 }

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 
+using namespace Qt::StringLiterals;
+
 class ResultsListTest : public WindowTest {
   protected:
     void SetUp() override {
@@ -44,6 +46,14 @@ TEST_F(ResultsListTest, SavedBytesKeepTypedTextAndEndAddedLinesWithCrLf) {
     saveListAs(QDir::current().filePath("list.txt"));
     EXPECT_EQ(readFile("list.txt"), QString("первая\r\nR =   %\r\nR =   %").toUtf8());
     EXPECT_EQ(list()->toPlainText(), "первая\nR =   %\nR =   %") << "the list is unchanged";
+}
+
+// The plain-text form of the list turns no-break spaces into spaces; the saved text keeps them.
+TEST_F(ResultsListTest, NoBreakSpacesAreSavedAsTyped) {
+    const QString typed = u"R1 = 4,7\u00A0кОм\u00A0\u00A05%\nR2"_s;
+    list()->insertPlainText(typed);
+    saveListAs(QDir::current().filePath("list.txt"));
+    EXPECT_EQ(readFile("list.txt"), QString(typed).replace(u"\n"_s, u"\r\n"_s).toUtf8());
 }
 
 TEST_F(ResultsListTest, AnEmptyListSavesAnEmptyFileAndCancelWritesNothing) {

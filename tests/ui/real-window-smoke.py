@@ -39,7 +39,9 @@ def window_titled(screen, title):
 def main():
     program = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as workdir:
-        child = subprocess.Popen([program], cwd=workdir)
+        # The real window system, whatever platform the caller chose for its own tests.
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        child = subprocess.Popen([program], cwd=workdir, env=environment)
         try:
             screen = display.Display()
             window = wait_for("the window to appear", lambda: window_titled(screen, TITLE))

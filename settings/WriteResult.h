@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The outcome of a file write: done, or what failed and the system's error number.
+
+#include <string>
+
+namespace settings {
+
+enum class WriteFault {
+    None,
+    ForeignLink,     // the path is a symbolic link that belongs to another user
+    NotAFile,        // something other than a regular file stands there, or links loop
+    NoTemporary,     // no new file can be made in the directory, so no atomic replacement
+    Write,           // the new bytes could not be written out
+    Replace,         // the new file could not take the old one's place
+};
+
+class [[nodiscard]] WriteResult {
+  public:
+    static WriteResult Written() { return WriteResult(WriteFault::None, 0); }
+    static WriteResult Failed(WriteFault fault, int error) { return WriteResult(fault, error); }
+
+    bool ok() const { return fault_ == WriteFault::None; }
+    WriteFault fault() const { return fault_; }
+    int error() const { return error_; }  // errno, or 0 where the refusal is this program's
+
+    // What failed and why, in English, for messages of their own language: "No space left on
+    // device"; empty when the write was done.
+    std::string reason() const;
+
+  private:
+    WriteResult(WriteFault fault, int error) : fault_(fault), error_(error) {}
+
+    WriteFault fault_;
+    int error_;
+};
+
+}  // namespace settings
