@@ -22,7 +22,7 @@ constexpr int BandAt(const Bands& bands, int position) {
 }
 
 struct BandReading {
-    std::int64_t digits;                        // the digit bands as one decimal number
+    std::int64_t digits = 0;                    // the digit bands as one decimal number
     std::optional<int> multiplierExponent;      // empty: no multiplier colour, the value is 0
     std::optional<std::string_view> tolerance;  // empty: the tolerance band holds no colour
 

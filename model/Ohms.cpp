@@ -56,8 +56,9 @@ std::string ResultText(Ohms value, std::string_view decimalSeparator) {
                       (whole < count ? separator : 0) + unit.name.size();
     std::string text(size, '0');
     char* out = text.data();
+    // Byte by byte: the parts are a few bytes, shorter than a call to copy them costs.
     const auto put = [&out](std::string_view part) {
-        out = std::copy(part.begin(), part.end(), out);
+        for (const char c : part) *out++ = c;
     };
     if (whole <= 0) {
         out += 1;  // the leading "0"

@@ -1,6 +1,7 @@
 #include "model/ReadingCheck.h"
 
 #include <algorithm>
+#include <bit>
 #include <iterator>
 
 #include "model/BandReading.h"
@@ -33,19 +34,18 @@ std::optional<ToleranceSeries> SeriesOf(std::optional<std::string_view> toleranc
     return ToleranceSeriesOf(*tolerance);
 }
 
+constexpr std::size_t kE24Index = SeriesIndex("E24");
+
 bool IsStandard(const ToleranceSeries& series, int threeDigits) {
-    return Holds(kSeriesTables[series.series], threeDigits) ||
-           (series.alsoE24 && Holds(kE24, threeDigits));
+    return Holds(series.series, threeDigits) || (series.alsoE24 && Holds(kE24Index, threeDigits));
 }
 
 std::vector<std::string> MemberOf(int threeDigits) {
-    std::array<bool, kSeriesNames.size()> holds{};
-    std::transform(kSeriesTables.begin(), kSeriesTables.end(), holds.begin(),
-                   [threeDigits](std::span<const int> table) { return Holds(table, threeDigits); });
+    const SeriesBits holding = SeriesHolding(threeDigits);
     std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(std::count(holds.begin(), holds.end(), true)));
-    for (std::size_t i = 0; i < holds.size(); ++i) {
-        if (holds[i]) names.emplace_back(kSeriesNames[i]);
+    names.reserve(static_cast<std::size_t>(std::popcount(holding)));
+    for (std::size_t i = 0; i < kSeriesNames.size(); ++i) {
+        if ((holding >> i & 1U) != 0) names.emplace_back(kSeriesNames[i]);
     }
     return names;
 }
@@ -127,17 +127,16 @@ std::optional<ReadingCheck> CheckReading(int band1, int band2, int band3, int ba
     if (value.mantissa == 0) return std::nullopt;
 
     const Decade decade = DecadeOf(value);
-    std::optional<ReadingCheck> result;
-    ReadingCheck& check = result.emplace();
+    ReadingCheck check;
     check.memberOf = MemberOf(decade.threeDigits);
     check.otherEnd = OtherEndOf(bands, *layout, *reading, decimalSeparator);
     const auto series = SeriesOf(reading->tolerance);
-    if (!series) return result;
+    if (!series) return check;
     check.series = kSeriesNames[series->series];
     check.standard = IsStandard(*series, decade.threeDigits);
     FillRange(check, *series, value, decimalSeparator);
     if (!check.standard) FillNearest(check, *series, decade, decimalSeparator);
-    return result;
+    return check;
 }
 
 }  // namespace model

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -62,9 +63,26 @@ constexpr std::size_t SeriesIndex(std::string_view name) {
                                     kSeriesNames.begin());
 }
 
-// Whether a series holds a value given with three significant digits (100..999).
-constexpr bool Holds(std::span<const int> table, int threeDigits) {
-    return std::binary_search(table.begin(), table.end(), threeDigits);
+// For each value given with three significant digits (100..999, at index value − 100) the
+// series that hold it, as bits: bit i for kSeriesNames[i]. Built from the tables when
+// compiling, so that asking every series costs one look-up.
+using SeriesBits = std::uint8_t;
+inline constexpr std::array<SeriesBits, 900> kSeriesHolding = [] {
+    std::array<SeriesBits, 900> bits{};
+    for (std::size_t series = 0; series < kSeriesTables.size(); ++series) {
+        for (const int value : kSeriesTables[series]) {
+            bits[static_cast<std::size_t>(value - 100)] |= static_cast<SeriesBits>(1U << series);
+        }
+    }
+    return bits;
+}();
+
+constexpr SeriesBits SeriesHolding(int threeDigits) {
+    return kSeriesHolding[static_cast<std::size_t>(threeDigits - 100)];
+}
+
+constexpr bool Holds(std::size_t series, int threeDigits) {
+    return (SeriesHolding(threeDigits) >> series & 1U) != 0;
 }
 
 struct ToleranceSeries {
