@@ -1,5 +1,7 @@
 #include "model/BandReading.h"
 
+#include "model/ColourTable.h"
+
 namespace model {
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "model/BandLayout.h"
-#include "model/ColourTable.h"
+#include "model/GridNumbering.h"
 #include "model/Ohms.h"
 
 namespace model {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The twelve band colours of the resistor colour code and the numbering of the colour grid
-// and the colour legends built on them.
+// The twelve band colours of the resistor colour code: digits, multipliers, tolerances and
+// their designed screen colours.
 
 #include <array>
 #include <cstdint>
@@ -65,36 +65,8 @@ constexpr std::optional<std::string_view> ToleranceTextOf(int colour) {
     return std::nullopt;
 }
 
-// The colour grid: five columns (band positions) of twelve rows (colour numbers), cells
-// numbered 7..66 column by column.
-inline constexpr int kColumnCount = 5;
-inline constexpr int kFirstCell = 7;
-inline constexpr int kLastCell = kFirstCell + kColumnCount * kColourCount - 1;
-
-struct CellPosition {
-    int column;  // 1..5
-    int row;     // 1..12, the colour number
-    friend constexpr bool operator==(CellPosition, CellPosition) = default;
-};
-
-constexpr int CellNumber(int column, int row) {
-    return kFirstCell + kColourCount * (column - 1) + (row - 1);
-}
-
-constexpr std::optional<CellPosition> CellPositionOf(int cell) {
-    if (cell < kFirstCell || cell > kLastCell) return std::nullopt;
-    return CellPosition{(cell - kFirstCell) / kColourCount + 1,
-                        (cell - kFirstCell) % kColourCount + 1};
-}
-
-// Legends 70..81 show and hold the screen colours of colour numbers 1..12.
-inline constexpr int kFirstLegend = 70;
-inline constexpr int kLastLegend = kFirstLegend + kColourCount - 1;
-
-constexpr int LegendNumber(int colour) { return kFirstLegend - 1 + colour; }
-
-// The band count is the band-count list position + 3; no selection (−1) gives 2, which
-// matches no band layout.
-constexpr int BandCountOf(int listPosition) { return listPosition + 3; }
-
 }  // namespace model
+
+// Code that took the grid numbering and the band counts from this header still finds them here.
+#include "model/BandLayout.h"     // IWYU pragma: export
+#include "model/GridNumbering.h"  // IWYU pragma: export

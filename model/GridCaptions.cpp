@@ -1,12 +1,11 @@
 #include "model/GridCaptions.h"
 
-#include <array>
 #include <cmath>
-#include <utility>
 
 #include "model/BandLayout.h"
 #include "model/ColourTable.h"
-#include "model/Nominal.h"
+#include "model/GridNumbering.h"
+#include "model/NumberText.h"
 
 namespace model {
 
@@ -31,20 +30,6 @@ std::string MultiplierCaption(int row, std::string_view decimalSeparator) {
         return "x" + NumberText(std::pow(10.0, exponent), decimalSeparator);
     }
     return "x10^" + std::to_string(exponent);
-}
-
-// The band-count list's entries and the band counts they name.
-constexpr std::array<std::pair<std::string_view, int>, 3> kListEntries{{
-    {"3", 3},
-    {"4", 4},
-    {"5", 5},
-}};
-
-std::optional<int> BandCountNamed(std::string_view listText) {
-    for (const auto& [text, bandCount] : kListEntries) {
-        if (listText == text) return bandCount;
-    }
-    return std::nullopt;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/NumberText.h"  // IWYU pragma: export
+
 namespace model {
 
 struct Nominal {
@@ -23,9 +25,5 @@ struct NoDigitsError : std::runtime_error {
 // any other band count computes nothing. Throws NoDigitsError.
 Nominal CalcNominal(int band1, int band2, int band3, int band4, int band5, int bandCount,
                     std::string_view decimalSeparator);
-
-// A non-negative number rounded to 15 significant digits, in plain positional form without
-// trailing zeros, with the given decimal separator.
-std::string NumberText(double value, std::string_view decimalSeparator);
 
 }  // namespace model

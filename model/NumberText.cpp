@@ -1,10 +1,10 @@
+#include "model/NumberText.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
 #include <system_error>
-
-#include "model/Nominal.h"
 
 namespace model {
 

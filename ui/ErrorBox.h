@@ -7,11 +7,11 @@
 #include <exception>
 #include <utility>
 
+#include "ui/ApplicationTitle.h"  // IWYU pragma: export
+
 class QWidget;
 
 namespace ui {
-
-inline constexpr char16_t kApplicationTitle[] = u"Резистика";
 
 // The error box's text: the message, with "." added when its last character sorts above ".".
 QString ErrorBoxText(const QString& message);

@@ -14,8 +14,6 @@ class Image : public QWidget {
   public:
     explicit Image(QWidget* parent);
 
-    QImage& canvas();
-
     // Shows a picture scaled proportionally to the widget's width, drawn from the top-left
     // corner, with the colour of its bottom-left pixel made transparent.
     void setPicture(const QImage& picture);
@@ -29,6 +27,9 @@ class Image : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The bitmap painted on, made at the widget's size on first use.
+    QImage& canvas();
+
     QImage canvas_;
 };
 

@@ -2,53 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 namespace model {
 namespace {
 
-TEST(ColourTableTest, CellNumbersMapToColumnAndRow) {
-    struct Case {
-        int cell;
-        CellPosition position;
-    };
-    for (const auto& [cell, position] : {Case{7, {1, 1}}, Case{18, {1, 12}}, Case{19, {2, 1}},
-                                         Case{31, {3, 1}}, Case{66, {5, 12}}}) {
-        SCOPED_TRACE(cell);
-        EXPECT_EQ(CellPositionOf(cell), position);
-        EXPECT_EQ(CellNumber(position.column, position.row), cell);
+// The resistor colour code as published, row by row: what each colour stands for.
+struct ColourCode {
+    std::string_view caption;
+    std::optional<int> digit;
+    int multiplierExponent;
+    std::string_view tolerance;
+};
+
+constexpr ColourCode kPublishedCode[] = {
+    {"Серебрянный", std::nullopt, -2, "10%"},
+    {"Золотой", std::nullopt, -1, "5%"},
+    {"Черный", 0, 0, "??%"},
+    {"Коричневый", 1, 1, "1%"},
+    {"Красный", 2, 2, "2%"},
+    {"Оранжевый", 3, 3, "??%"},
+    {"Желтый", 4, 4, "??%"},
+    {"Зеленый", 5, 5, "0,5%"},
+    {"Голубой", 6, 6, "0,25%"},
+    {"Фиолетовый", 7, 7, "0,1%"},
+    {"Серый", 8, 8, "0,05%"},
+    {"Белый", 9, 9, "??%"},
+};
+
+TEST(ColourTableTest, EveryColourStandsForItsPublishedDigitMultiplierAndTolerance) {
+    ASSERT_EQ(std::size(kPublishedCode), static_cast<std::size_t>(kColourCount));
+    for (int colour = 1; colour <= kColourCount; ++colour) {
+        const ColourCode& expected = kPublishedCode[colour - 1];
+        SCOPED_TRACE(expected.caption);
+        EXPECT_EQ(Colour(colour).caption, expected.caption);
+        EXPECT_EQ(DigitOf(colour), expected.digit);
+        EXPECT_EQ(MultiplierExponentOf(colour), expected.multiplierExponent);
+        EXPECT_EQ(ToleranceTextOf(colour), expected.tolerance);
     }
-}
-
-TEST(ColourTableTest, EveryCellRoundTrips) {
-    for (int cell = kFirstCell; cell <= kLastCell; ++cell) {
-        const auto position = CellPositionOf(cell);
-        ASSERT_TRUE(position) << cell;
-        EXPECT_EQ(CellNumber(position->column, position->row), cell);
-    }
-}
-
-TEST(ColourTableTest, NumbersOutsideTheGridAreNoCell) {
-    for (const int cell : {0, 6, 67, 70}) EXPECT_FALSE(CellPositionOf(cell)) << cell;
-}
-
-TEST(ColourTableTest, LegendsFollowTheColourNumbers) {
-    EXPECT_EQ(LegendNumber(1), 70);
-    EXPECT_EQ(LegendNumber(12), 81);
 }
 
 TEST(ColourTableTest, NoColourHasNoDigitMultiplierOrTolerance) {
     EXPECT_FALSE(DigitOf(kNoColour));
     EXPECT_FALSE(MultiplierExponentOf(kNoColour));
     EXPECT_FALSE(ToleranceTextOf(kNoColour));
-}
-
-TEST(ColourTableTest, DigitsAndMultipliersFollowTheColourNumber) {
-    EXPECT_FALSE(DigitOf(1));
-    EXPECT_FALSE(DigitOf(2));
-    EXPECT_EQ(DigitOf(3), 0);
-    EXPECT_EQ(DigitOf(12), 9);
-    EXPECT_EQ(MultiplierExponentOf(1), -2);
-    EXPECT_EQ(MultiplierExponentOf(2), -1);
-    EXPECT_EQ(MultiplierExponentOf(12), 9);
 }
 
 TEST(ColourTableTest, NoListEntryGivesBandCountTwo) {

@@ -1,5 +1,7 @@
 #include "model/GridCaptions.h"
 
+#include "model/GridNumbering.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,7 +14,7 @@ namespace model {
 namespace {
 
 // One grid column's captions, rows 1..12.
-using Column = std::array<std::optional<std::string>, 12>;
+using Column = std::array<std::optional<std::string>, kColourCount>;
 
 const Column kFirstDigits{"", "", "", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 const Column kDigits{"", "", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
@@ -22,7 +24,7 @@ const Column kBlank{"", "", "", "", "", "", "", "", "", "", "", ""};
 const Column kUnchanged{};
 
 TEST(GridCaptionTest, FullPassByBandCount) {
-    const std::pair<int, std::array<Column, 5>> cases[] = {
+    const std::pair<int, std::array<Column, kColumnCount>> cases[] = {
         {3, {kFirstDigits, kDigits, kMultipliers, kBlank, kBlank}},
         {4, {kFirstDigits, kDigits, kMultipliers, kBlank, kBlank}},
         {5, {kFirstDigits, kDigits, kDigits, kMultipliers, kBlank}},

@@ -1,5 +1,7 @@
 #include "model/Nominal.h"
 
+#include "model/GridNumbering.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,7 +17,7 @@ namespace {
 constexpr int None = 0, Silver = 1, Gold = 2, Black = 3, Brown = 4, Red = 5, Orange = 6, Yellow = 7,
               Green = 8, Blue = 9, Violet = 10, Grey = 11, White = 12;
 
-using Bands = std::array<int, 5>;
+using Bands = std::array<int, kColumnCount>;
 
 Nominal Calc(const Bands& b, int bandCount, std::string_view separator = ",") {
     return CalcNominal(b[0], b[1], b[2], b[3], b[4], bandCount, separator);

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "model/Nominal.h"
+#include "model/NumberText.h"
 
 namespace model {
 namespace {

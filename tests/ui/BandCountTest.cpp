@@ -2,8 +2,6 @@
 
 #include "WindowTest.h"
 
-#include <QElapsedTimer>
-
 class BandCountTest : public WindowTest {
   protected:
     // The captions of one grid column, rows 1 to 12, joined by "|".
@@ -87,15 +85,12 @@ TEST_F(BandCountTest, SeveralChangesWithinTheDelayGiveOneRefresh) {
     int refreshes = 0;
     QObject::connect(timer(), &QTimer::timeout, [&refreshes] { ++refreshes; });
     chooseBandCount("5");
-    // Time passes without the event loop, so no tick can come between the two changes.
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (elapsed.elapsed() < 20) {
-    }
+    // Restarting a running QTimer gives it a new timer id; keeping the pending time keeps it.
+    const int pending = timer()->timerId();
     chooseBandCount("3");
-    EXPECT_LE(timer()->remainingTime(), 30) << "the pending refresh keeps its time";
+    EXPECT_EQ(timer()->timerId(), pending) << "the pending refresh keeps its time";
     waitForRefresh();
-    QTest::qWait(120);
+    EXPECT_FALSE(timer()->isActive()) << "no second refresh is pending";
     EXPECT_EQ(refreshes, 1);
 }
 

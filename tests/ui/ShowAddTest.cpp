@@ -42,18 +42,24 @@ class ShowAddTest : public WindowTest {
     QString tolerance() const { return staticText(82)->text(); }
 };
 
-TEST_F(ShowAddTest, WorkedExamplesThroughTheGrid) {
-    for (const Reading& reading : kReadings) {
-        openAndRefresh();
-        autoAdd()->setChecked(false);
-        read(reading);
-        show();
-        EXPECT_EQ(result(), localNumber(QString::fromUtf8(reading.result))) << reading.result;
-        EXPECT_EQ(tolerance(), reading.tolerance) << reading.result;
-        EXPECT_TRUE(shown.empty());
-        EXPECT_EQ(list()->toPlainText(), "");
-    }
+class WorkedExampleTest : public ShowAddTest, public ::testing::WithParamInterface<Reading> {};
+
+TEST_P(WorkedExampleTest, ThroughTheGrid) {
+    const Reading& reading = GetParam();
+    openAndRefresh();
+    autoAdd()->setChecked(false);
+    read(reading);
+    show();
+    EXPECT_EQ(result(), localNumber(QString::fromUtf8(reading.result)));
+    EXPECT_EQ(tolerance(), reading.tolerance);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(list()->toPlainText(), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Readings, WorkedExampleTest, ::testing::ValuesIn(kReadings),
+                         [](const ::testing::TestParamInfo<Reading>& param) {
+                             return "Reading" + std::to_string(param.index);
+                         });
 
 TEST_F(ShowAddTest, AddAppendsTheShownReadingWithTheDesignator) {
     openAndRefresh();

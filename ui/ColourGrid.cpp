@@ -1,0 +1,155 @@
+#include "ui/ColourGrid.h"
+
+#include <QColorDialog>
+#include <QFrame>
+#include <QPushButton>
+
+#include "model/GridCaptions.h"
+#include "ui/ControlNumbers.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/Fonts.h"
+#include "ui/FormBuilder.h"
+#include "ui/ModalDialogs.h"
+#include "ui/PlatformColour.h"
+#include "ui/StaticText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+constexpr int kGridLeft = 8, kGridTop = 104, kGridStepX = 64, kGridStepY = 32;
+constexpr int kLegendTop = 110;
+constexpr int kBackgroundTag = 1;  // "Фон"
+constexpr int kFontTag = 2;        // "Шрифт"
+
+template <typename Cell>
+void ForEachCell(int columns, Cell visit) {
+    for (int column = 1; column <= columns; ++column) {
+        for (int row = 1; row <= model::kColourCount; ++row) visit(column, row);
+    }
+}
+
+}  // namespace
+
+ColourGrid::ColourGrid(const FormBuilder& build, Handlers handlers) : form_(build.form()) {
+    ForEachCell(model::kColumnCount, [&](int column, int row) {
+        auto* cell = build.add<StaticText>(
+            &form_, CellName(column, row),
+            {kGridLeft + kGridStepX * (column - 1), kGridTop + kGridStepY * (row - 1), 57, 33},
+            &StaticText::clicked, handlers.cellClicked);
+        cell->setFont(SerifFont(19));
+        cell->setCursor(Qt::PointingHandCursor);
+        cells_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)] = cell;
+    });
+
+    for (int colour = 1; colour <= model::kColourCount; ++colour) {
+        const model::ColourInfo& info = model::Colour(colour);
+        auto* legend = build.add<StaticText>(&form_, LegendName(colour),
+                                             {328, kLegendTop + kGridStepY * (colour - 1), 161, 21},
+                                             &StaticText::clicked, handlers.legendClicked);
+        legend->setText(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size())));
+        legend->setFont(SansFont(13, true));
+        legend->setColor(info.background);
+        legend->setFontColor(info.font);
+        legend->setProperty("tag", model::LegendNumber(colour));
+        legend->setCursor(Qt::PointingHandCursor);
+        legends_[static_cast<std::size_t>(colour - 1)] = legend;
+    }
+
+    colourPanel_ = build.add<QFrame>(&form_, u"Panel2"_s, {8, 104, 313, 385});
+    colourPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    colourPanel_->setAutoFillBackground(true);
+    colourPanel_->hide();
+    panelQuestion_ = build.label(colourPanel_, kColourPanelQuestion, {8, 8, 297, 49},
+                                 u"Выбрать цвет фона кнопки или шрифта?"_s);
+    panelQuestion_->setFont(SansFont(16));
+    panelQuestion_->setFontColor(model::kNavy);
+    panelQuestion_->setProperty("tag", 0);
+    auto* buttonFrame = build.label(colourPanel_, kColourPanelFrame, {8, 56, 297, 41});
+    buttonFrame->setFont(SansFont(16));
+    buttonFrame->setFontColor(model::kNavy);
+    const auto colourButton = [&](const QString& name, QRect geometry, const QString& text,
+                                  int tag) {
+        auto* button = build.add<QPushButton>(colourPanel_, name, geometry, &QPushButton::clicked,
+                                              handlers.colourButton);
+        button->setText(text);
+        button->setProperty("tag", tag);
+    };
+    colourButton(u"Button3"_s, {24, 64, 113, 25}, u"Фон"_s, kBackgroundTag);
+    colourButton(u"Button4"_s, {168, 64, 113, 25}, u"Шрифт"_s, kFontTag);
+}
+
+StaticText* ColourGrid::cell(int column, int row) const {
+    return cells_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)];
+}
+
+StaticText* ColourGrid::legend(int colour) const {
+    return legends_[static_cast<std::size_t>(colour - 1)];
+}
+
+void ColourGrid::paintFromLegends(int bandCount) {
+    ForEachCell(model::kColumnCount, [&](int column, int row) {
+        StaticText* shown = cell(column, row);
+        const StaticText* colours = legend(row);
+        shown->setColor(colours->color());
+        shown->setFontColor(colours->fontColor());
+        shown->setVisible(column <= bandCount);
+    });
+}
+
+void ColourGrid::relabel(int bandCount) {
+    const std::string separator = DecimalSeparator();
+    ForEachCell(model::kColumnCount, [&](int column, int row) {
+        if (const auto caption = model::GridCaption(column, row, bandCount, separator)) {
+            cell(column, row)->setText(QString::fromStdString(*caption));
+        }
+    });
+}
+
+void ColourGrid::hideUnoffered(std::string_view listText, int bandCount) {
+    ForEachCell(model::kColumnCount, [&](int column, int row) {
+        if (!model::CellOffered(column, row, listText, bandCount)) cell(column, row)->hide();
+    });
+}
+
+bool ColourGrid::columnShown(int column) const { return !cell(column, 1)->isHidden(); }
+
+void ColourGrid::openColourPanel(QObject* legend) {
+    panelQuestion_->setProperty("tag", legend->property("tag"));
+    colourPanel_->show();
+    colourPanel_->raise();
+}
+
+QColorDialog& ColourGrid::colourPicker() {
+    if (colourPicker_ == nullptr) {
+        colourPicker_ = new QColorDialog(&form_);
+        colourPicker_->setObjectName(u"ColorDialog1"_s);
+    }
+    return *colourPicker_;
+}
+
+void ColourGrid::pickLegendColour(QObject* button, int bandCount,
+                                  const std::function<void()>& confirmed) {
+    // The tag names the edited control by number, as the legend's own tag gave it.
+    const int edited = panelQuestion_->property("tag").toInt();
+    if (auto* legend = form_.findChild<StaticText*>(StaticTextName(edited))) {
+        const bool background = button->property("tag").toInt() == kBackgroundTag;
+        QColorDialog& picker = colourPicker();
+        picker.setCurrentColor(ToQColor(background ? legend->color() : legend->fontColor()));
+        if (RunModal(picker) == QDialog::Accepted) {
+            const int chosen = ToPlatformColour(picker.selectedColor());
+            if (background) {
+                legend->setColor(chosen);
+            } else {
+                legend->setFontColor(chosen);
+            }
+            confirmed();
+        }
+    }
+    colourPanel_->hide();
+    relabel(bandCount);
+}
+
+}  // namespace ui

@@ -1,0 +1,62 @@
+#pragma once
+
+// The colour grid and its legends: the cells of every band column, their captions and which
+// of them are offered, the legends that hold each colour's screen colours, and the colour
+// panel Panel2 with the colour picker that edits a legend.
+
+#include <QObject>
+#include <array>
+#include <functional>
+#include <string_view>
+
+#include "model/ColourTable.h"
+
+class QColorDialog;
+class QFrame;
+class QWidget;
+
+namespace ui {
+
+class FormBuilder;
+class StaticText;
+
+class ColourGrid {
+  public:
+    struct Handlers {
+        std::function<void(QObject*)> cellClicked;    // StaticText7Click, for every cell
+        std::function<void(QObject*)> legendClicked;  // StaticText70Click, for every legend
+        std::function<void(QObject*)> colourButton;   // Button3Click, for "Фон" and "Шрифт"
+    };
+
+    ColourGrid(const FormBuilder& build, Handlers handlers);
+
+    StaticText* cell(int column, int row) const;
+    StaticText* legend(int colour) const;
+
+    // Cells take their legends' colours; columns past the band count are hidden.
+    void paintFromLegends(int bandCount);
+    // Each cell's caption for the band count.
+    void relabel(int bandCount);
+    // Hides the cells the band count does not offer, judged by the list's text.
+    void hideUnoffered(std::string_view listText, int bandCount);
+    bool columnShown(int column) const;
+
+    // A legend was clicked: the colour panel opens for it.
+    void openColourPanel(QObject* legend);
+    // "Фон" or "Шрифт": the picker edits that colour of the legend in the panel. When the
+    // user confirms, the legend takes the colour and `confirmed` runs; then the panel closes
+    // and the grid is relabelled. What `confirmed` throws leaves the panel open.
+    void pickLegendColour(QObject* button, int bandCount, const std::function<void()>& confirmed);
+
+  private:
+    QColorDialog& colourPicker();
+
+    QWidget& form_;
+    std::array<std::array<StaticText*, model::kColourCount>, model::kColumnCount> cells_{};
+    std::array<StaticText*, model::kColourCount> legends_{};
+    QFrame* colourPanel_ = nullptr;
+    StaticText* panelQuestion_ = nullptr;
+    QColorDialog* colourPicker_ = nullptr;  // built when first needed: it costs more than the rest
+};
+
+}  // namespace ui

@@ -1,0 +1,123 @@
+#include "ui/Reading.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "model/Nominal.h"
+#include "ui/ControlNumbers.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/Fonts.h"
+#include "ui/FormBuilder.h"
+#include "ui/Image.h"
+#include "ui/ModalDialogs.h"
+#include "ui/PlatformColour.h"
+#include "ui/ReadPng.h"
+#include "ui/ResultsList.h"
+#include "ui/StaticText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+namespace {
+constexpr int kRed = 255;
+}
+
+Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handlers)
+    : form_(build.form()), results_(results) {
+    build.label(&form_, kResultCaption, {384, 8, 249, 17}, u"РЕЗУЛЬТАТ"_s)
+        ->setFont(SansFont(11, true));
+    result_ = build.label(&form_, kResultLabel, {384, 24, 249, 41});
+    result_->setFont(SansFont(32, true));
+    result_->setFontColor(kRed);
+
+    auto* showButton = build.add<QPushButton>(&form_, u"Button2"_s, {536, 112, 105, 57},
+                                              &QPushButton::clicked, std::move(handlers.show));
+    showButton->setText(u"Показать!"_s);
+    showButton->setFont(SansFont(13, true));
+
+    // Made after the value label, so it lies over the value's right end.
+    tolerance_ = build.label(&form_, kToleranceLabel, {584, 24, 49, 22}, u"%"_s);
+    tolerance_->setFont(SansFont(13, true));
+    tolerance_->setFontColor(kRed);
+
+    autoAdd_ = build.add<QCheckBox>(&form_, u"CheckBox1"_s, {520, 176, 121, 25},
+                                    &QCheckBox::toggled, std::move(handlers.autoAddSwitched));
+    autoAdd_->setText(u"Добавлять автоматом"_s);
+    add_ = build.add<QPushButton>(&form_, u"Button1"_s, {536, 176, 105, 25}, &QPushButton::clicked,
+                                  std::move(handlers.add));
+    add_->setText(u"Добавить"_s);
+    auto* letter = build.label(&form_, kDesignatorLetter, {527, 204, 97, 27}, u"R"_s);
+    letter->setFont(SansFont(19, true));
+    letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    designator_ = build.add<QLineEdit>(&form_, u"Edit1"_s, {551, 208, 54, 21});
+
+    auto* picturePanel = build.add<QFrame>(&form_, u"Panel1"_s, {5, 2, 323, 93});
+    build.add<Image>(picturePanel, ImageName(kResistorImage), {0, 9, 324, 81})
+        ->setPicture(ReadPng(u":/resistor.png"_s));
+    for (int column = 1; column <= model::kColumnCount; ++column) {
+        const int width = column == model::kColumnCount ? 32 : 25;
+        bandImages_[static_cast<std::size_t>(column - 1)] =
+            build.add<Image>(picturePanel, ImageName(BandImageNumber(column)),
+                             {82 + 32 * (column - 1), 16, width, 62});
+    }
+}
+
+int Reading::band(int column) const {
+    return column >= 1 && column <= model::kColumnCount
+               ? bands_[static_cast<std::size_t>(column - 1)]
+               : 0;
+}
+
+void Reading::pickCell(QObject* cell) {
+    auto* label = qobject_cast<StaticText*>(cell);
+    if (label == nullptr) return;
+    const auto number = StaticTextNumber(label->objectName());
+    const auto position = number ? model::CellPositionOf(*number) : std::nullopt;
+    if (!position) return;
+    const auto column = static_cast<std::size_t>(position->column - 1);
+    bands_[column] = position->row;
+    bandImages_[column]->paintBand(ToQColor(label->color()));
+}
+
+void Reading::show() {
+    try {
+        const model::Nominal nominal = model::CalcNominal(
+            bands_[0], bands_[1], bands_[2], bands_[3], bands_[4], bandCount_, DecimalSeparator());
+        if (nominal.tolerance) tolerance_->setText(QString::fromStdString(*nominal.tolerance));
+        result_->setText(QString::fromStdString(nominal.result));
+        if (autoAdd()) add();
+    } catch (const std::exception&) {
+        showNoDigitsWarning();
+    }
+}
+
+void Reading::showNoDigitsWarning() {
+    QMessageBox warning(QMessageBox::Warning, u"Предупреждение"_s, u"Выберите цвета полос!"_s,
+                        QMessageBox::Yes, &form_);
+    RunModal(warning);
+}
+
+void Reading::add() {
+    results_.append(u"R"_s + designator_->text() + u" = "_s + result_->text() + u"  "_s +
+                    tolerance_->text());
+}
+
+bool Reading::autoAdd() const { return autoAdd_->isChecked(); }
+
+void Reading::setAutoAddQuietly(bool on) {
+    const QSignalBlocker quiet(autoAdd_);
+    autoAdd_->setChecked(on);
+}
+
+void Reading::setBandImageShown(int column, bool shown) {
+    bandImages_[static_cast<std::size_t>(column - 1)]->setVisible(shown);
+}
+
+void Reading::focusAdd() { add_->setFocus(Qt::OtherFocusReason); }
+
+}  // namespace ui

@@ -1,0 +1,71 @@
+#pragma once
+
+// The reading: the band count of the calculation and the colour chosen in each grid column,
+// the resistor picture with a band image per column, "Показать!" and "Добавить" with the
+// designator field and the auto-add switch, and the result and tolerance labels.
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+#include "model/GridNumbering.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace ui {
+
+class FormBuilder;
+class Image;
+class ResultsList;
+class StaticText;
+
+class Reading {
+  public:
+    struct Handlers {
+        std::function<void()> show;             // Button2Click, "Показать!"
+        std::function<void()> add;              // Button1Click, "Добавить"
+        std::function<void()> autoAddSwitched;  // CheckBox1Click
+    };
+
+    Reading(const FormBuilder& build, ResultsList& results, Handlers handlers);
+
+    // The band count (list position + 3; 0 before the first refresh) and the colour number
+    // last chosen in each grid column 1..5 (0 until one is chosen, and for other columns).
+    int bandCount() const { return bandCount_; }
+    void setBandCount(int bandCount) { bandCount_ = bandCount; }
+    int band(int column) const;
+
+    // A grid cell was clicked: its column's band takes its colour, painted on the picture.
+    void pickCell(QObject* cell);
+    // Calculates the value of the chosen bands into the labels, and adds it to the results
+    // when the auto-add switch is on; warns when no digit band holds a digit.
+    void show();
+    // Adds "R<designator> = <value>  <tolerance>" to the results.
+    void add();
+
+    bool autoAdd() const;
+    // Sets the switch without running its handler.
+    void setAutoAddQuietly(bool on);
+
+    void setBandImageShown(int column, bool shown);
+    void focusAdd();
+
+  private:
+    void showNoDigitsWarning();
+
+    QWidget& form_;
+    ResultsList& results_;
+    int bandCount_ = 0;
+    std::array<int, model::kColumnCount> bands_{};
+    std::array<Image*, model::kColumnCount> bandImages_{};
+    StaticText* result_ = nullptr;
+    StaticText* tolerance_ = nullptr;
+    QCheckBox* autoAdd_ = nullptr;
+    QPushButton* add_ = nullptr;
+    QLineEdit* designator_ = nullptr;
+};
+
+}  // namespace ui

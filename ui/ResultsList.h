@@ -1,0 +1,47 @@
+#pragma once
+
+// The results list Memo1 with its context menu PopupMenu1: lines added by readings, cleared,
+// saved to a text file or copied.
+
+#include <QString>
+#include <functional>
+
+class QFileDialog;
+class QMenu;
+class QPlainTextEdit;
+class QWidget;
+
+namespace ui {
+
+class FormBuilder;
+
+class ResultsList {
+  public:
+    struct Handlers {
+        std::function<void()> clear;  // N1 "Очистить"
+        std::function<void()> save;   // N2 "Сохранить"
+        std::function<void()> copy;   // N3 "Сопировать"
+    };
+
+    ResultsList(const FormBuilder& build, Handlers handlers);
+
+    // Adds a line at the end, on a line of its own.
+    void append(const QString& line);
+
+    void clear();
+    // Asks for a file and saves the list's whole text there; throws when it cannot be written.
+    void save();
+    // Copies the selection, or the whole list when nothing is selected.
+    void copy() const;
+
+  private:
+    QFileDialog& saveDialog();
+    void saveTo(const QString& fileName) const;
+
+    QWidget& form_;
+    QPlainTextEdit* memo_;
+    QMenu* menu_;
+    QFileDialog* saveDialog_ = nullptr;  // built when first needed: it costs more than the rest
+};
+
+}  // namespace ui

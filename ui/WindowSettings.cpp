@@ -1,0 +1,117 @@
+#include "ui/WindowSettings.h"
+
+#include <QComboBox>
+#include <QTimer>
+
+#include "model/BandLayout.h"
+#include "settings/SettingsFile.h"
+#include "ui/ColourGrid.h"
+#include "ui/ControlNumbers.h"
+#include "ui/Fonts.h"
+#include "ui/FormBuilder.h"
+#include "ui/Reading.h"
+#include "ui/StaticText.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+namespace {
+constexpr int kRefreshDelayMs = 50;
+}
+
+WindowSettings::WindowSettings(const FormBuilder& build, ColourGrid& grid, Reading& reading,
+                               Handlers handlers)
+    : grid_(grid),
+      reading_(reading),
+      bandCountList_(build.add<QComboBox>(&build.form(), u"ComboBox1"_s, {336, 28, 41, 21},
+                                          &QComboBox::activated,
+                                          std::move(handlers.bandCountChanged))),
+      refreshTimer_(build.timer(u"Timer1"_s, kRefreshDelayMs, std::move(handlers.refresh))) {
+    for (const model::BandCountEntry& entry : model::kBandCountEntries) {
+        bandCountList_->addItem(
+            QString::fromUtf8(entry.listText.data(), qsizetype(entry.listText.size())));
+    }
+    bandCountList_->setCurrentIndex(model::ListPositionOf(model::kDefaultBandCount));
+    build.label(&build.form(), kBandCountCaption, {328, 8, 57, 17}, u"Полос"_s)
+        ->setFont(SansFont(11, true));
+}
+
+void WindowSettings::start() { refreshTimer_->start(); }
+
+void WindowSettings::refresh() {
+    settings(u"LOAD"_s);
+    const int bandCount = model::BandCountOf(bandCountList_->currentIndex());
+    reading_.setBandCount(bandCount);
+    reading_.focusAdd();
+    refreshTimer_->stop();
+
+    grid_.paintFromLegends(bandCount);
+    // Band images of columns 1 and 2 always show; the others follow their columns.
+    for (int column = 3; column <= model::kColumnCount; ++column) {
+        reading_.setBandImageShown(column, grid_.columnShown(column));
+    }
+    grid_.relabel(bandCount);
+    grid_.hideUnoffered(bandCountList_->currentText().toStdString(), bandCount);
+}
+
+void WindowSettings::bandCountChanged() {
+    reading_.setBandCount(model::BandCountOf(bandCountList_->currentIndex()));
+    scheduleRefresh();
+    settings(u"SAVE"_s);
+    grid_.relabel(reading_.bandCount());
+}
+
+void WindowSettings::legendColoursChanged() {
+    scheduleRefresh();
+    settings(u"SAVE"_s);
+}
+
+void WindowSettings::scheduleRefresh() {
+    if (!refreshTimer_->isActive()) refreshTimer_->start();
+}
+
+void WindowSettings::settings(const QString& command) {
+    if (command == u"LOAD") {
+        load();
+    } else if (command == u"SAVE") {
+        save();
+    }
+}
+
+void WindowSettings::load() {
+    const settings::SettingsRecord record =
+        settings::ReadSettingsFile(settings::SettingsFilePath());
+    for (int colour = 1; colour <= model::kColourCount; ++colour) {
+        StaticText* legend = grid_.legend(colour);
+        const settings::LegendColours& stored =
+            record.legends[static_cast<std::size_t>(colour - 1)];
+        legend->setColor(stored.background);
+        legend->setFontColor(stored.font);
+    }
+
+    // Selected from code, so the list's change handler does not run.
+    const bool listed = record.listPosition >= 0 && record.listPosition < bandCountList_->count();
+    bandCountList_->setCurrentIndex(listed ? record.listPosition : -1);
+
+    // The switch's handler saves the file on every change of state; it runs here, not through
+    // the signal, so that a failed save abandons the rest of the refresh.
+    if (reading_.autoAdd() != record.autoAdd) {
+        reading_.setAutoAddQuietly(record.autoAdd);
+        save();
+    }
+}
+
+void WindowSettings::save() const {
+    settings::SettingsRecord record{};
+    for (int colour = 1; colour <= model::kColourCount; ++colour) {
+        const StaticText* legend = grid_.legend(colour);
+        record.legends[static_cast<std::size_t>(colour - 1)] = {legend->color(),
+                                                                legend->fontColor()};
+    }
+    record.listPosition = bandCountList_->currentIndex();
+    record.autoAdd = reading_.autoAdd();
+    settings::WriteSettingsFile(settings::SettingsFilePath(), record);
+}
+
+}  // namespace ui
