@@ -26,7 +26,7 @@ std::string_view SeriesOfTolerance(std::string_view tolerance);
 struct OtherEnd {
     std::string result;  // as CalcNominal writes it
     std::string tolerance;
-    bool standard = false;  // judged by the series of this reading's own tolerance
+    bool standard = false;  // judged by the series its own tolerance implies
 };
 
 struct ReadingCheck {
