@@ -45,7 +45,7 @@ std::vector<std::string> MemberOf(int threeDigits) {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(std::popcount(holding)));
     for (std::size_t i = 0; i < kSeriesNames.size(); ++i) {
-        if ((holding >> i & 1U) != 0) names.emplace_back(kSeriesNames[i]);
+        if (HasSeries(holding, i)) names.emplace_back(kSeriesNames[i]);
     }
     return names;
 }

@@ -81,8 +81,12 @@ constexpr SeriesBits SeriesHolding(int threeDigits) {
     return kSeriesHolding[static_cast<std::size_t>(threeDigits - 100)];
 }
 
+constexpr bool HasSeries(SeriesBits bits, std::size_t series) {
+    return ((static_cast<unsigned>(bits) >> series) & 1U) != 0;
+}
+
 constexpr bool Holds(std::size_t series, int threeDigits) {
-    return (SeriesHolding(threeDigits) >> series & 1U) != 0;
+    return HasSeries(SeriesHolding(threeDigits), series);
 }
 
 struct ToleranceSeries {
