@@ -19,6 +19,7 @@ inline constexpr int kToleranceLabel = 82;    // StaticText82: the tolerance, e.
 inline constexpr int kDesignatorLetter = 83;     // StaticText83: the "R" before the designator
 inline constexpr int kColourPanelQuestion = 84;  // StaticText84: its tag holds the legend edited
 inline constexpr int kColourPanelFrame = 85;  // StaticText85: the frame around "Фон"/"Шрифт"
+inline constexpr int kReadingCheckLabel = 86;  // StaticText86: range and series of the reading
 
 inline constexpr int kResistorImage = 1;  // Image1: the resistor picture
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "model/Nominal.h"
+#include "model/ReadingCheck.h"
 #include "ui/ControlNumbers.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Fonts.h"
@@ -17,6 +18,7 @@
 #include "ui/ModalDialogs.h"
 #include "ui/PlatformColour.h"
 #include "ui/ReadPng.h"
+#include "ui/ReadingCheckText.h"
 #include "ui/ResultsList.h"
 #include "ui/StaticText.h"
 
@@ -45,6 +47,10 @@ Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handle
     tolerance_ = build.label(&form_, kToleranceLabel, {584, 24, 49, 22}, u"%"_s);
     tolerance_->setFont(SansFont(13, true));
     tolerance_->setFontColor(kRed);
+
+    // Under the band-count list and the value, in the window's font; empty until a show.
+    check_ = build.label(&form_, kReadingCheckLabel, {328, 68, 313, 26});
+    check_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     autoAdd_ = build.add<QCheckBox>(&form_, u"CheckBox1"_s, {520, 176, 121, 25},
                                     &QCheckBox::toggled, std::move(handlers.autoAddSwitched));
@@ -86,15 +92,31 @@ void Reading::pickCell(QObject* cell) {
 }
 
 void Reading::show() {
+    const std::string separator = DecimalSeparator();
     try {
         const model::Nominal nominal = model::CalcNominal(
-            bands_[0], bands_[1], bands_[2], bands_[3], bands_[4], bandCount_, DecimalSeparator());
+            bands_[0], bands_[1], bands_[2], bands_[3], bands_[4], bandCount_, separator);
         if (nominal.tolerance) tolerance_->setText(QString::fromStdString(*nominal.tolerance));
         result_->setText(QString::fromStdString(nominal.result));
+        const auto check = model::CheckReading(bands_[0], bands_[1], bands_[2], bands_[3],
+                                               bands_[4], bandCount_, separator);
+        if (check) {
+            setCheck(CheckSummary(*check),
+                     CheckDetails(*check, result_->text(), tolerance_->text()));
+        } else {
+            setCheck({}, {});
+        }
         if (autoAdd()) add();
     } catch (const std::exception&) {
+        setCheck({}, {});
         showNoDigitsWarning();
     }
+}
+
+void Reading::setCheck(const QString& summary, const QString& details) {
+    check_->setText(summary);
+    check_->setToolTip(details);
+    check_->setAccessibleDescription(details);
 }
 
 void Reading::showNoDigitsWarning() {

@@ -3,7 +3,8 @@
 
 // The reading: the band count of the calculation and the colour chosen in each grid column,
 // the resistor picture with a band image per column, "Показать!" and "Добавить" with the
-// designator field and the auto-add switch, and the result and tolerance labels.
+// designator field and the auto-add switch, the result and tolerance labels, and the reading
+// check under them.
 
 #include <QObject>
 #include <array>
@@ -41,8 +42,9 @@ class Reading {
 
     // A grid cell was clicked: its column's band takes its colour, painted on the picture.
     void pickCell(QObject* cell);
-    // Calculates the value of the chosen bands into the labels, and adds it to the results
-    // when the auto-add switch is on; warns when no digit band holds a digit.
+    // Calculates the value of the chosen bands and its check into the labels, and adds it to
+    // the results when the auto-add switch is on; warns when no digit band holds a digit, and
+    // then empties the check.
     void show();
     // Adds "R<designator> = <value>  <tolerance>" to the results.
     void add();
@@ -58,6 +60,8 @@ class Reading {
 
   private:
     void showNoDigitsWarning();
+    // The check's label, its tool tip and accessible description.
+    void setCheck(const QString& summary, const QString& details);
 
     QWidget& form_;
     ResultsList& results_;
@@ -66,6 +70,7 @@ class Reading {
     std::array<Image*, model::kColumnCount> bandImages_{};
     StaticText* result_ = nullptr;
     StaticText* tolerance_ = nullptr;
+    StaticText* check_ = nullptr;
     QCheckBox* autoAdd_ = nullptr;
     QPushButton* add_ = nullptr;
     QLineEdit* designator_ = nullptr;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Reading a resistor: show, add, the auto-add switch and the no-digits warning.
+// Reading a resistor: show, add, the auto-add switch, the reading check and the no-digits
+// warning.
 
 #include "WindowTest.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -41,6 +43,7 @@ class ShowAddTest : public WindowTest {
     void typeDesignator(const QString& text) { QTest::keyClicks(child("Edit1"), text); }
     QString result() const { return staticText(69)->text(); }
     QString tolerance() const { return staticText(82)->text(); }
+    ui::StaticText* check() const { return staticText(86); }
 };
 
 class WorkedExampleTest : public ShowAddTest, public ::testing::WithParamInterface<Reading> {};
@@ -130,4 +133,95 @@ TEST_F(ShowAddTest, AnAddAfterATypedLineWithoutABreakStartsANewLine) {
     add();
     add();
     EXPECT_EQ(list()->toPlainText(), "typed\nR =   %\nR =   %");
+}
+
+namespace {
+
+struct CheckedReading {
+    const char* about;
+    Reading reading;
+    const char* label;    // numbers with a decimal comma
+    const char* toolTip;  //
+};
+
+const CheckedReading kCheckedReadings[] = {
+    {"Standard",
+     {"4", {7, 10, 5, 2}, "4,7кОм", "5%"},
+     "4,465кОм … 4,935кОм  ✓ есть в E24",
+     "С допуском 5% номинал 4,7кОм может быть от 4,465кОм до 4,935кОм.\n"
+     "Это стандартное значение ряда E24.\n"
+     "Ряды, в которых есть это значение: E3, E6, E12, E24, E192."},
+    {"NotStandard",
+     {"5", {4, 3, 12, 3, 4}, "109Ом", "1%"},
+     "107,91Ом … 110,09Ом  ✗ нет в E96: 107Ом, 110Ом",
+     "С допуском 1% номинал 109Ом может быть от 107,91Ом до 110,09Ом.\n"
+     "Такого значения нет в ряду E96: ближайшие стандартные 107Ом и 110Ом. "
+     "Проверьте, верно ли прочитаны полосы.\n"
+     "Ряды, в которых есть это значение: E192."},
+    {"StandardByE24",
+     {"4", {5, 5, 3, 4}, "22Ом", "1%"},
+     "21,78Ом … 22,22Ом  ✓ E96: есть в E24",
+     "С допуском 1% номинал 22Ом может быть от 21,78Ом до 22,22Ом.\n"
+     "Такого значения нет в ряду E96, но оно есть в E24: точные резисторы выпускают и в "
+     "значениях E24.\n"
+     "Ряды, в которых есть это значение: E3, E6, E12, E24.\n"
+     "С другого конца полосы читаются как 1кОм 2% — стандартное значение."},
+    {"UnknownTolerance",
+     {"4", {4, 3, 5, 6}, "1кОм", "??%"},
+     "Допуск неизвестен",
+     "Допуск неизвестен, поэтому пределы и ряд не определить.\n"
+     "Ряды, в которых есть это значение: E3, E6, E12, E24, E48, E96, E192.\n"
+     "С другого конца полосы читаются как 32Ом 1% — нестандартное значение."},
+    {"OtherEnd",
+     {"4", {4, 3, 6, 5}, "10кОм", "2%"},
+     "9,8кОм … 10,2кОм  ✓ есть в E48",
+     "С допуском 2% номинал 10кОм может быть от 9,8кОм до 10,2кОм.\n"
+     "Это стандартное значение ряда E48.\n"
+     "Ряды, в которых есть это значение: E3, E6, E12, E24, E48, E96, E192.\n"
+     "С другого конца полосы читаются как 23Ом 1% — нестандартное значение."},
+};
+
+// The numbers of a text with the locale's decimal mark; punctuation keeps its commas.
+QString LocalNumbers(const char* withCommas) {
+    return QString::fromUtf8(withCommas)
+        .replace(QRegularExpression("(\\d),(\\d)"),
+                 "\\1" + QString(QLocale::system().decimalPoint()) + "\\2");
+}
+
+}  // namespace
+
+class CheckLabelTest : public ShowAddTest, public ::testing::WithParamInterface<CheckedReading> {};
+
+TEST_P(CheckLabelTest, EachShowSetsTheLabelAndItsToolTip) {
+    const CheckedReading& checked = GetParam();
+    openAndRefresh();
+    autoAdd()->setChecked(false);
+    read(checked.reading);
+    show();
+    ASSERT_EQ(result(), localNumber(QString::fromUtf8(checked.reading.result)));
+    EXPECT_EQ(check()->text(), LocalNumbers(checked.label));
+    EXPECT_EQ(check()->toolTip(), LocalNumbers(checked.toolTip));
+    EXPECT_EQ(check()->accessibleDescription(), check()->toolTip());
+    EXPECT_TRUE(shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, CheckLabelTest, ::testing::ValuesIn(kCheckedReadings),
+                         [](const ::testing::TestParamInfo<CheckedReading>& param) {
+                             return std::string(param.param.about);
+                         });
+
+TEST_F(ShowAddTest, TheCheckIsEmptyAtStartAndAfterTheNoDigitsWarning) {
+    openAndRefresh();
+    EXPECT_EQ(check()->text(), "");
+    EXPECT_EQ(check()->toolTip(), "");
+    read(kReadings[0]);
+    show();
+    ASSERT_NE(check()->text(), "");
+    click(cell(1, 2));  // gold: no digit band holds a digit
+    click(cell(2, 2));
+    show();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(check()->text(), "");
+    EXPECT_EQ(check()->toolTip(), "");
+    EXPECT_EQ(check()->accessibleDescription(), "");
 }

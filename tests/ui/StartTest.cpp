@@ -52,7 +52,7 @@ TEST_F(WindowTest, ControlsStandWhereDesigned) {
         {"Image2", {82, 16, 25, 62}},          {"Image6", {210, 16, 32, 62}},
         {"Panel2", {8, 104, 313, 385}},        {"StaticText84", {8, 8, 297, 49}},
         {"StaticText85", {8, 56, 297, 41}},    {"Button3", {24, 64, 113, 25}},
-        {"Button4", {168, 64, 113, 25}},
+        {"Button4", {168, 64, 113, 25}},       {"StaticText86", {328, 68, 313, 26}},
     };
     for (const auto& [name, geometry] : places)
         EXPECT_EQ(child(name)->geometry(), geometry) << name.toStdString();
@@ -61,6 +61,8 @@ TEST_F(WindowTest, ControlsStandWhereDesigned) {
     // Button1 covers the switch but for its check square.
     EXPECT_EQ(window->childAt(QPoint(528, 188)), child("CheckBox1"));
     EXPECT_EQ(window->childAt(QPoint(560, 188)), child("Button1"));
+    // The reading check lies over the top strip.
+    EXPECT_EQ(window->childAt(QPoint(400, 80)), child("StaticText86"));
 }
 
 TEST_F(WindowTest, FirstStartInAnEmptyDirectoryWritesTheSettingsFile) {

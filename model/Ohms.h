@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// An exact resistance as a decimal, and its result text.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// mantissa × 10^exponent ohms, mantissa ≥ 0. Every value the bands and the tolerances make
+// has a mantissa of a few digits, so nothing is ever rounded.
+struct Ohms {
+    std::int64_t mantissa = 0;
+    int exponent = 0;
+};
+
+// The same value with the mantissa's trailing zeros moved into the exponent; 0 stays {0, 0}.
+Ohms Normalised(Ohms value);
+
+bool SameValue(Ohms a, Ohms b);
+
+// As the result label shows a value: the largest unit it reaches (ohms below one kilo-ohm),
+// plain positional decimals without trailing zeros, e.g. "4,7кОм", "0,47Ом", "99000МОм".
+std::string ResultText(Ohms value, std::string_view decimalSeparator);
+
+}  // namespace model

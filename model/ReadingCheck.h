@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// How plausible a reading is: the range its tolerance allows, whether it is a value of the
+// standard series (IEC 60063) its tolerance implies, and what the bands say read from the
+// other end.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace model {
+
+inline constexpr std::array<std::string_view, 7> kSeriesNames{"E3",  "E6",  "E12", "E24",
+                                                              "E48", "E96", "E192"};
+
+// One decade of a series in hundredths, ascending: E12 gives 100, 120, 150, ..., 820.
+// Empty for a name not in kSeriesNames (names are exact: "e24" is unknown).
+std::vector<int> SeriesValues(std::string_view name);
+
+// The series a tolerance text implies: "20%" E6, "10%" E12, "5%" E24, "2%" E48, "1%" E96,
+// "0,5%" "0,25%" "0,1%" "0,05%" E192. Anything else (including "??%" and "") gives "".
+std::string_view SeriesOfTolerance(std::string_view tolerance);
+
+struct OtherEnd {
+    std::string result;  // as CalcNominal writes it
+    std::string tolerance;
+    bool standard = false;  // judged by the series its own tolerance implies
+};
+
+struct ReadingCheck {
+    std::string lowest, highest;  // nominal minus and plus the tolerance, as result texts
+    std::string series;           // the implied series ("E24"); empty: unknown tolerance
+    bool standard = false;
+    std::string below, above;           // nearest standard values under and over the nominal
+    std::vector<std::string> memberOf;  // every series holding the reading, in kSeriesNames order
+    std::optional<OtherEnd> otherEnd;
+};
+
+// A reading is standard when the implied series holds its digits (trailing zeros aside), or,
+// for E48, E96 and E192, when E24 holds them: precision parts are also made in E24 values.
+// `below` and `above` are filled only for a reading that is not standard; `lowest`,
+// `highest`, `series`, `below` and `above` stay empty when the tolerance implies no series.
+// `otherEnd` is the chosen bands in the opposite order, present when a part could carry
+// that reading and its result or tolerance differs.
+//
+// Same arguments as CalcNominal. Empty (no check) when the band count has no layout, when
+// no digit band holds a digit (where CalcNominal throws), or when the value is 0.
+std::optional<ReadingCheck> CheckReading(int band1, int band2, int band3, int band4, int band5,
+                                         int bandCount, std::string_view decimalSeparator);
+
+}  // namespace model
