@@ -44,8 +44,8 @@ FileContent ReadFileBytes(const std::filesystem::path& file, std::uintmax_t maxS
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return {State::Unreadable, {}, errno};
     FileContent content = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)
-                                    ? ReadToEnd(fd, maxSize)
-                                    : FileContent{State::NotAFile, {}, 0};
+                              ? ReadToEnd(fd, maxSize)
+                              : FileContent{State::NotAFile, {}, 0};
     ::close(fd);
     return content;
 }

@@ -163,8 +163,8 @@ std::string WriteIniValues(std::string_view text, std::span<const IniValue> valu
             edits.push_back(
                 {place.entry->begin, place.entry->end, EntryLine(key, value.value, lineEnd)});
         } else if (place.sectionEnd) {
-            edits.push_back(
-                {*place.sectionEnd, *place.sectionEnd, EntryLine(value.name.key, value.value, lineEnd)});
+            edits.push_back({*place.sectionEnd, *place.sectionEnd,
+                             EntryLine(value.name.key, value.value, lineEnd)});
         } else {
             auto section = std::ranges::find_if(newSections, [&](const auto& added) {
                 return SameName(added.first, value.name.section);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsEntries.h"
 
+#include "model/BandLayout.h"
 #include "model/ColourTable.h"
+#include "model/GridNumbering.h"
 
 namespace settings {
 namespace {
@@ -19,7 +21,8 @@ std::vector<SettingsEntry> MakeTable() {
         table.push_back(
             {kColoursSection, "CLF" + number, Field::Font, index, model::kColours[index].font});
     }
-    table.push_back({"COMBOCOUNT", "COUNT", Field::ListPosition, 0, 1});  // "4", as the window starts
+    table.push_back({"COMBOCOUNT", "COUNT", Field::ListPosition, 0,
+                     model::ListPositionOf(model::kDefaultBandCount)});
     table.push_back({"CHECK", "CHEC", Field::AutoAdd, 0, 1});
     return table;
 }
@@ -34,7 +37,8 @@ const std::vector<SettingsEntry>& SettingsEntries() {
 const std::vector<IniName>& SettingsEntryNames() {
     static const std::vector<IniName> names = [] {
         std::vector<IniName> all;
-        for (const SettingsEntry& entry : SettingsEntries()) all.push_back({entry.section, entry.key});
+        for (const SettingsEntry& entry : SettingsEntries())
+            all.push_back({entry.section, entry.key});
         return all;
     }();
     return names;

@@ -64,8 +64,7 @@ std::string TextToEdit(const std::filesystem::path& file) {
         case State::Absent:
             return {};
         case State::Unreadable:
-            throw WriteError(
-                UnableToRead(file, std::generic_category().message(content.error)));
+            throw WriteError(UnableToRead(file, std::generic_category().message(content.error)));
         case State::NotAFile:
         case State::TooLarge:
             break;
@@ -119,9 +118,8 @@ void PrintTo(const SettingsRecord& record, std::ostream* out) {
 
 SettingsReading ReadSettings(const std::filesystem::path& file) {
     const FileContent content = ReadFileBytes(file, kMaxSettingsFileSize);
-    SettingsReading reading{RecordOf(std::vector<std::optional<std::string>>(
-                                SettingsEntries().size())),
-                            std::nullopt};
+    SettingsReading reading{
+        RecordOf(std::vector<std::optional<std::string>>(SettingsEntries().size())), std::nullopt};
     if (const auto foreign = ForeignReason(content)) {
         reading.problem = UnableToRead(file, *foreign);
     } else if (content.state == State::Unreadable) {

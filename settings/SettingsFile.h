@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/ColourTable.h"
 #include "settings/ProfileInt.h"
 
 namespace settings {
@@ -25,8 +26,8 @@ struct LegendColours {
 };
 
 struct SettingsRecord {
-    std::array<LegendColours, 12> legends;  // legends 70..81 in order
-    int listPosition;                       // 0..2 for "3".."5"; anything else: no entry
+    std::array<LegendColours, model::kColourCount> legends;  // legends 70..81 in order
+    int listPosition;  // 0..2 for "3".."5"; anything else: no entry
     bool autoAdd;
 
     friend bool operator==(const SettingsRecord&, const SettingsRecord&) = default;

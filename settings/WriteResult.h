@@ -9,11 +9,11 @@ namespace settings {
 
 enum class WriteFault {
     None,
-    ForeignLink,     // the path is a symbolic link that belongs to another user
-    NotAFile,        // something other than a regular file stands there, or links loop
-    NoTemporary,     // no new file can be made in the directory, so no atomic replacement
-    Write,           // the new bytes could not be written out
-    Replace,         // the new file could not take the old one's place
+    ForeignLink,  // the path is a symbolic link that belongs to another user
+    NotAFile,     // something other than a regular file stands there, or links loop
+    NoTemporary,  // no new file can be made in the directory, so no atomic replacement
+    Write,        // the new bytes could not be written out
+    Replace,      // the new file could not take the old one's place
 };
 
 class [[nodiscard]] WriteResult {
