@@ -1,5 +1,6 @@
 #include "ui/Reading.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 
 #include "model/Nominal.h"
+#include "ui/Accessibility.h"
 #include "ui/ControlNumbers.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Fonts.h"
@@ -34,6 +36,7 @@ Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handle
     result_ = build.label(&form_, kResultLabel, {384, 24, 249, 41});
     result_->setFont(SansFont(32, true));
     result_->setFontColor(kRed);
+    result_->setAccessibleName(u"Результат"_s);
 
     auto* showButton = build.add<QPushButton>(&form_, u"Button2"_s, {536, 112, 105, 57},
                                               &QPushButton::clicked, std::move(handlers.show));
@@ -55,10 +58,11 @@ Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handle
     letter->setFont(SansFont(19, true));
     letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     designator_ = build.add<QLineEdit>(&form_, u"Edit1"_s, {551, 208, 54, 21});
+    designator_->setAccessibleName(u"Обозначение"_s);
 
     auto* picturePanel = build.add<QFrame>(&form_, u"Panel1"_s, {5, 2, 323, 93});
-    build.add<Image>(picturePanel, ImageName(kResistorImage), {0, 9, 324, 81})
-        ->setPicture(ReadPng(u":/resistor.png"_s));
+    picture_ = build.add<Image>(picturePanel, ImageName(kResistorImage), {0, 9, 324, 81});
+    picture_->setPicture(ReadPng(u":/resistor.png"_s));
     for (int column = 1; column <= model::kColumnCount; ++column) {
         const int width = column == model::kColumnCount ? 32 : 25;
         bandImages_[static_cast<std::size_t>(column - 1)] =
@@ -76,12 +80,26 @@ int Reading::band(int column) const {
 void Reading::pickCell(QObject* cell) {
     auto* label = qobject_cast<StaticText*>(cell);
     if (label == nullptr) return;
-    const auto number = StaticTextNumber(label->objectName());
-    const auto position = number ? model::CellPositionOf(*number) : std::nullopt;
+    const auto position = CellPositionOfName(label->objectName());
     if (!position) return;
     const auto column = static_cast<std::size_t>(position->column - 1);
     bands_[column] = position->row;
     bandImages_[column]->paintBand(ToQColor(label->color()));
+    describePicture();
+}
+
+void Reading::describePicture() {
+    QStringList painted;
+    for (int column = 1; column <= model::kColumnCount; ++column) {
+        const int colour = band(column);
+        if (colour != model::kNoColour &&
+            !bandImages_[static_cast<std::size_t>(column - 1)]->isHidden()) {
+            painted.append(ColourName(colour));
+        }
+    }
+    const QString name =
+        painted.isEmpty() ? u"Резистор"_s : u"Резистор: "_s + painted.join(u", "_s);
+    if (picture_->accessibleName() != name) picture_->setAccessibleName(name);
 }
 
 void Reading::show() {
@@ -90,9 +108,21 @@ void Reading::show() {
             bands_[0], bands_[1], bands_[2], bands_[3], bands_[4], bandCount_, DecimalSeparator());
         if (nominal.tolerance) tolerance_->setText(QString::fromStdString(*nominal.tolerance));
         result_->setText(QString::fromStdString(nominal.result));
+        announceResult();
         if (autoAdd()) add();
     } catch (const std::exception&) {
         showNoDigitsWarning();
+    }
+}
+
+// Each show is heard, also one that gives the same result again.
+void Reading::announceResult() {
+    const QString name = u"Результат: "_s + result_->text() + u' ' + tolerance_->text();
+    if (result_->accessibleName() != name) {
+        result_->setAccessibleName(name);
+    } else {
+        QAccessibleEvent event(result_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -116,6 +146,7 @@ void Reading::setAutoAddQuietly(bool on) {
 
 void Reading::setBandImageShown(int column, bool shown) {
     bandImages_[static_cast<std::size_t>(column - 1)]->setVisible(shown);
+    describePicture();
 }
 
 void Reading::focusAdd() { add_->setFocus(Qt::OtherFocusReason); }

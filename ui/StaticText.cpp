@@ -1,11 +1,17 @@
 #include "ui/StaticText.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/PlatformColour.h"
 
 namespace ui {
+
+namespace {
+constexpr int kFocusFrameWidth = 2;
+constexpr int kChosenMarkWidth = 6;
+}  // namespace
 
 StaticText::StaticText(QWidget* parent)
     : QLabel(parent),
@@ -34,6 +40,18 @@ void StaticText::setFontColor(int platformColour) {
     setPalette(colours);
 }
 
+void StaticText::setChosen(bool chosen) {
+    if (chosen == chosen_) return;
+    chosen_ = chosen;
+    update();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void StaticText::click() { emit clicked(); }
+
 void StaticText::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
@@ -46,11 +64,27 @@ void StaticText::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
+// The chosen mark is a bar along the left edge and the focus frame runs all round, both
+// inside the border, so the centre keeps the label's own colours.
 void StaticText::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
     painter.setPen(Qt::black);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    const QColor contrast = ToQColor(ContrastingColour(color_));
+    if (chosen_) {
+        painter.fillRect(QRect(inside.topLeft(), QSize(kChosenMarkWidth, inside.height())),
+                         contrast);
+    }
+    if (hasFocus()) {
+        QPen frame(contrast, kFocusFrameWidth);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(frame);
+        painter.setBrush(Qt::NoBrush);
+        // A pen of width 2 centred on this rectangle covers the two pixels inside the border.
+        painter.drawRect(QRectF(inside).adjusted(1, 1, -1, -1));
+    }
 }
 
 }  // namespace ui

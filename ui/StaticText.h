@@ -1,7 +1,9 @@
 #pragma once
 
 // A static-text label: a flat one-pixel border, its own background and font colours held as
-// platform colour integers, and a click event.
+// platform colour integers, and a click event. A label that takes the keyboard focus shows a
+// frame inside its border while it has it, and a label can carry a mark as the chosen one;
+// both are drawn in black or white, whichever stands out more against its background.
 
 #include <QLabel>
 
@@ -20,6 +22,14 @@ class StaticText : public QLabel {
     void setColor(int platformColour);
     void setFontColor(int platformColour);
 
+    // The mark of the chosen cell of a grid column; assistive technology hears it as checked.
+    bool chosen() const { return chosen_; }
+    void setChosen(bool chosen);
+
+  public slots:
+    // What a mouse click does, for the keyboard and assistive technology.
+    void click();
+
   signals:
     void clicked();
 
@@ -32,6 +42,7 @@ class StaticText : public QLabel {
     int color_;
     int fontColor_;
     bool pressed_ = false;
+    bool chosen_ = false;
 };
 
 }  // namespace ui

@@ -14,8 +14,10 @@
 
 namespace ui {
 class ColourGrid;
+class GridKeyboard;
 class Reading;
 class ResultsList;
+class TabGroups;
 class WindowSettings;
 }  // namespace ui
 
@@ -47,9 +49,15 @@ class TForm1 : public QWidget {
     // Applies the settings file to the window ("LOAD") or writes the window to it ("SAVE").
     void Settings(const QString& command);
 
+  protected:
+    // Tab and Shift+Tab go from group to group of controls (ui::TabGroups).
+    bool focusNextPrevChild(bool next) override;
+
   private:
     std::unique_ptr<ui::ResultsList> results_;
     std::unique_ptr<ui::ColourGrid> grid_;
     std::unique_ptr<ui::Reading> reading_;
     std::unique_ptr<ui::WindowSettings> settings_;
+    std::unique_ptr<ui::GridKeyboard> keyboard_;
+    std::unique_ptr<ui::TabGroups> tabGroups_;
 };
