@@ -21,8 +21,10 @@ class LabelControl : public QAccessibleWidget {
   public:
     LabelControl(StaticText* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
 
+    // Focusable from the keyboard, though not by its focus policy (see StaticText).
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
         if (role() == QAccessible::RadioButton) {
             state.checkable = true;
             state.checked = label()->chosen();
@@ -30,15 +32,13 @@ class LabelControl : public QAccessibleWidget {
         return state;
     }
 
-    QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
-    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
     void doAction(const QString& action) override {
         if (action == pressAction()) {
             label()->click();
-        } else {
-            QAccessibleWidget::doAction(action);
+        } else if (action == setFocusAction()) {
+            label()->setFocus(Qt::OtherFocusReason);
         }
     }
 

@@ -42,8 +42,6 @@ ColourGrid::ColourGrid(const FormBuilder& build, Handlers handlers) : form_(buil
             &StaticText::clicked, handlers.cellClicked);
         cell->setFont(SerifFont(19));
         cell->setCursor(Qt::PointingHandCursor);
-        // Reached by Tab and arrows, not by clicks: a click picks, as it always did.
-        cell->setFocusPolicy(Qt::TabFocus);
         cells_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)] = cell;
     });
 
@@ -58,7 +56,6 @@ ColourGrid::ColourGrid(const FormBuilder& build, Handlers handlers) : form_(buil
         legend->setFontColor(info.font);
         legend->setProperty("tag", model::LegendNumber(colour));
         legend->setCursor(Qt::PointingHandCursor);
-        legend->setFocusPolicy(Qt::TabFocus);
         legend->setAccessibleName(ColourName(colour));
         legend->setAccessibleDescription(u"Меняет цвета фона и шрифта этого цвета в сетке"_s);
         legends_[static_cast<std::size_t>(colour - 1)] = legend;

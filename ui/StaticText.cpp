@@ -52,6 +52,10 @@ void StaticText::setChosen(bool chosen) {
 
 void StaticText::click() { emit clicked(); }
 
+// A plain label builds a text-editing control when it takes the focus; this one is only ever
+// read, so it repaints its frame and nothing more.
+void StaticText::focusInEvent(QFocusEvent* event) { QFrame::focusInEvent(event); }
+
 void StaticText::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }

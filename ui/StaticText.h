@@ -1,9 +1,13 @@
 #pragma once
 
 // A static-text label: a flat one-pixel border, its own background and font colours held as
-// platform colour integers, and a click event. A label that takes the keyboard focus shows a
-// frame inside its border while it has it, and a label can carry a mark as the chosen one;
-// both are drawn in black or white, whichever stands out more against its background.
+// platform colour integers, and a click event. A label given the keyboard focus shows a frame
+// inside its border while it has it, and a label can carry a mark as the chosen one; both are
+// drawn in black or white, whichever stands out more against its background.
+//
+// Its focus policy stays "none": only the window's keyboard code gives a label the focus
+// (GridKeyboard, TabGroups), so a click never takes it and the window's first focus does not
+// move.
 
 #include <QLabel>
 
@@ -34,6 +38,7 @@ class StaticText : public QLabel {
     void clicked();
 
   protected:
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -40,6 +40,12 @@ def wait_for(what, condition, seconds=15.0, pump=None):
     fail(f"{what} within {seconds} s")
 
 
+def in_order(wanted, seen):
+    """Whether everything wanted was seen, in that order, among other things."""
+    rest = iter(seen)
+    return all(item in rest for item in wanted)
+
+
 def start(command, env, **options):
     child = subprocess.Popen(command, env=env, **options)
     started.append(child)
@@ -206,9 +212,12 @@ def run_checks(program, workdir, env):
         fail(f"the band-count list is labelled by {labels}")
     result = one(pyatspi.ROLE_LABEL, "Результат")
 
-    heard = []
+    heard, focused_names = [], []
     pyatspi.Registry.registerEventListener(
         lambda event: heard.append(event.source.name), "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(
+        lambda event: event.detail1 and focused_names.append(event.source.name),
+        "object:state-changed:focused")
 
     # The keyboard: Tab from «Добавить» round to the grid, digits for the digits and the
     # multiplier, Up to gold and Space; the designator, «Показать!» with Space.
@@ -247,6 +256,9 @@ def run_checks(program, workdir, env):
     if (entry.getRole(), entry.name) != (pyatspi.ROLE_RADIO_BUTTON, "Коричневый, 1"):
         fail(f"Tab entered the grid at {entry.name!r}")
     press("4", "7", "2", "Up", "Up", "Up", "space", "Tab", "1", "2", "Tab", "space")
+    moves = ["Коричневый, 1", "Желтый, 4", "Фиолетовый, 7", "Красный, x100", "Красный",
+             "Коричневый", "Черный", "Золотой", "Обозначение", "Показать!"]
+    wait_for("each move to be heard", lambda: in_order(moves, focused_names), pump=pump)
 
     expected = "Результат: 4,7кОм 5%"
     wait_for("the result label's new name", lambda: result.name == expected, pump=pump)
