@@ -6,7 +6,7 @@
 #include "model/BandLayout.h"
 #include "model/ColourTable.h"
 #include "ui/ColourGrid.h"
-#include "ui/EventHook.h"
+#include "ui/ControlNumbers.h"
 #include "ui/StaticText.h"
 
 namespace ui {
@@ -26,33 +26,28 @@ void Focus(QWidget* widget) {
     if (widget != nullptr) widget->setFocus(Qt::OtherFocusReason);
 }
 
-// Runs `handle` on each key press the object receives; a key it handles goes no further.
-template <typename Handle>
-void HookKeys(QObject* target, Handle handle) {
-    HookEvents(target, [handle = std::move(handle)](QEvent* event) {
-        return event->type() == QEvent::KeyPress && handle(*static_cast<QKeyEvent*>(event));
-    });
-}
-
 }  // namespace
 
 GridKeyboard::GridKeyboard(ColourGrid& grid, std::function<int()> bandCount)
-    : grid_(grid), bandCount_(std::move(bandCount)) {
-    for (int column = 1; column <= model::kColumnCount; ++column) {
-        for (int row = 1; row <= model::kColourCount; ++row) {
-            HookKeys(grid_.cell(column, row), [this, column, row](const QKeyEvent& key) {
-                return cellKey(column, row, key);
-            });
-        }
+    : grid_(grid), bandCount_(std::move(bandCount)) {}
+
+bool GridKeyboard::keyPressed(const QWidget* focused, const QKeyEvent& key) const {
+    if (focused == nullptr) return false;
+    if (const auto position = CellPositionOfName(focused->objectName());
+        position && grid_.cell(position->column, position->row) == focused) {
+        return cellKey(position->column, position->row, key);
     }
-    for (int colour = 1; colour <= model::kColourCount; ++colour) {
-        HookKeys(grid_.legend(colour),
-                 [this, colour](const QKeyEvent& key) { return legendKey(colour, key); });
+    if (const auto colour = LegendColourOfName(focused->objectName());
+        colour && grid_.legend(*colour) == focused) {
+        return legendKey(*colour, key);
     }
-    for (const bool background : {true, false}) {
-        HookKeys(grid_.colourButton(background),
-                 [this, background](const QKeyEvent& key) { return panelKey(background, key); });
+    const bool inPanel =
+        focused == grid_.colourButton(true) || focused == grid_.colourButton(false);
+    if (inPanel && key.key() == Qt::Key_Escape) {
+        grid_.closeColourPanel();
+        return true;
     }
+    return false;
 }
 
 StaticText* GridKeyboard::gridEntry() const {
@@ -121,20 +116,6 @@ bool GridKeyboard::legendKey(int colour, const QKeyEvent& key) const {
     grid_.legend(colour)->click();
     if (grid_.colourPanelShown()) Focus(grid_.colourButton(true));
     return true;
-}
-
-bool GridKeyboard::panelKey(bool background, const QKeyEvent& key) const {
-    switch (key.key()) {
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab:
-            Focus(grid_.colourButton(!background));
-            return true;
-        case Qt::Key_Escape:
-            grid_.closeColourPanel();
-            return true;
-        default:
-            return false;
-    }
 }
 
 StaticText* GridKeyboard::nearestShown(int column, int row) const {

@@ -4,7 +4,8 @@
 // over the shown cells only; Space or Enter picks the focused cell as a click does and moves on
 // to the next column; a digit picks that digit's colour in a digit or multiplier column and
 // moves on. In the legends Up, Down, Home and End move and Space or Enter opens the colour
-// panel, where Tab goes between its two buttons and Escape closes it unchanged.
+// panel, where Escape closes it unchanged. The keys reach it through the window: the labels
+// pass them on (StaticText), as the panel's buttons pass on Escape.
 
 #include <functional>
 
@@ -21,6 +22,9 @@ class GridKeyboard {
     // `bandCount` gives the band count whose column roles the digit keys follow.
     GridKeyboard(ColourGrid& grid, std::function<int()> bandCount);
 
+    // A key the focused control passed on to the window; false when it is none of the grid's.
+    bool keyPressed(const QWidget* focused, const QKeyEvent& key) const;
+
     // Where Tab enters the grid: the chosen cell of the first column when shown, else its first
     // shown cell; none when the column shows none.
     StaticText* gridEntry() const;
@@ -28,7 +32,6 @@ class GridKeyboard {
   private:
     bool cellKey(int column, int row, const QKeyEvent& key) const;
     bool legendKey(int colour, const QKeyEvent& key) const;
-    bool panelKey(bool background, const QKeyEvent& key) const;
 
     // The shown cell of the column nearest to the row (the upper one of two as near); none when
     // the column shows none.

@@ -1,6 +1,7 @@
 #include "ui/StaticText.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -55,6 +56,8 @@ void StaticText::click() { emit clicked(); }
 // A plain label builds a text-editing control when it takes the focus; this one is only ever
 // read, so it repaints its frame and nothing more.
 void StaticText::focusInEvent(QFocusEvent* event) { QFrame::focusInEvent(event); }
+
+void StaticText::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
 void StaticText::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;

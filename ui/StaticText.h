@@ -7,7 +7,7 @@
 //
 // Its focus policy stays "none": only the window's keyboard code gives a label the focus
 // (GridKeyboard, TabGroups), so a click never takes it and the window's first focus does not
-// move.
+// move. Keys it receives go on to the window, whose keyboard code handles them.
 
 #include <QLabel>
 
@@ -39,6 +39,7 @@ class StaticText : public QLabel {
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

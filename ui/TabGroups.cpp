@@ -1,5 +1,6 @@
 #include "ui/TabGroups.h"
 
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -13,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace ui {
 
 TabGroups::TabGroups(QWidget& form, const ColourGrid& grid, const GridKeyboard& keyboard)
-    : form_(form) {
+    : form_(form), grid_(grid) {
     const auto single = [&form](const QString& name) {
         QWidget* control = form.findChild<QWidget*>(name);
         return Group{{control}, [control] { return control; }};
@@ -33,6 +34,12 @@ TabGroups::TabGroups(QWidget& form, const ColourGrid& grid, const GridKeyboard& 
 
 bool TabGroups::move(bool forward) const {
     const QWidget* focused = form_.focusWidget();
+    for (const bool background : {true, false}) {
+        if (focused == grid_.colourButton(background)) {
+            grid_.colourButton(!background)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
     const auto holds = [focused](const Group& group) {
         return std::any_of(group.members.begin(), group.members.end(), [focused](QWidget* member) {
             return member == focused || member->isAncestorOf(focused);

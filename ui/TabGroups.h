@@ -3,7 +3,8 @@
 // Tab and Shift+Tab between the window's groups of controls, one stop each, in the form's
 // order: the band-count list, the colour grid, the designator, «Показать!», «Добавить», the
 // auto-add switch, the results list, the legends, and round again. Inside the grid and the
-// legends the arrows move (GridKeyboard).
+// legends the arrows move (GridKeyboard). In the open colour panel Tab goes between «Фон» and
+// «Шрифт» alone.
 
 #include <functional>
 #include <vector>
@@ -30,6 +31,7 @@ class TabGroups {
     };
 
     QWidget& form_;
+    const ColourGrid& grid_;
     std::vector<Group> groups_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include <QKeyEvent>
+
 #include "ui/Accessibility.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/ColourGrid.h"
@@ -85,4 +87,8 @@ void TForm1::Settings(const QString& command) { settings_->settings(command); }
 
 bool TForm1::focusNextPrevChild(bool next) {
     return tabGroups_->move(next) || QWidget::focusNextPrevChild(next);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (!keyboard_->keyPressed(focusWidget(), *event)) QWidget::keyPressEvent(event);
 }

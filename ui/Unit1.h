@@ -50,8 +50,10 @@ class TForm1 : public QWidget {
     void Settings(const QString& command);
 
   protected:
-    // Tab and Shift+Tab go from group to group of controls (ui::TabGroups).
+    // Tab and Shift+Tab go from group to group of controls (ui::TabGroups); the keys the
+    // grid, the legends and the colour panel pass on move and pick (ui::GridKeyboard).
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     std::unique_ptr<ui::ResultsList> results_;
