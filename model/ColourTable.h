@@ -49,9 +49,12 @@ constexpr const ColourInfo& Colour(int colour) {
     return kColours[static_cast<std::size_t>(colour - 1)];
 }
 
+// The colour of a digit 0..9: black 0 up to white 9.
+constexpr int ColourOfDigit(int digit) { return digit + 3; }
+
 // The digit a colour stands for: black 0 up to white 9; silver, gold and "none" have none.
 constexpr std::optional<int> DigitOf(int colour) {
-    if (colour >= 3 && colour <= kColourCount) return colour - 3;
+    if (colour >= ColourOfDigit(0) && colour <= kColourCount) return colour - ColourOfDigit(0);
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "model/GridCaptions.h"
+#include "ui/Accessibility.h"
 #include "ui/ControlNumbers.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Fonts.h"
@@ -56,6 +57,8 @@ ColourGrid::ColourGrid(const FormBuilder& build, Handlers handlers) : form_(buil
         legend->setFontColor(info.font);
         legend->setProperty("tag", model::LegendNumber(colour));
         legend->setCursor(Qt::PointingHandCursor);
+        legend->setAccessibleName(ColourName(colour));
+        legend->setAccessibleDescription(u"Меняет цвета фона и шрифта этого цвета в сетке"_s);
         legends_[static_cast<std::size_t>(colour - 1)] = legend;
     }
 
@@ -77,9 +80,10 @@ ColourGrid::ColourGrid(const FormBuilder& build, Handlers handlers) : form_(buil
                                               handlers.colourButton);
         button->setText(text);
         button->setProperty("tag", tag);
+        return button;
     };
-    colourButton(u"Button3"_s, {24, 64, 113, 25}, u"Фон"_s, kBackgroundTag);
-    colourButton(u"Button4"_s, {168, 64, 113, 25}, u"Шрифт"_s, kFontTag);
+    backgroundButton_ = colourButton(u"Button3"_s, {24, 64, 113, 25}, u"Фон"_s, kBackgroundTag);
+    fontButton_ = colourButton(u"Button4"_s, {168, 64, 113, 25}, u"Шрифт"_s, kFontTag);
 }
 
 StaticText* ColourGrid::cell(int column, int row) const {
@@ -103,10 +107,27 @@ void ColourGrid::paintFromLegends(int bandCount) {
 void ColourGrid::relabel(int bandCount) {
     const std::string separator = DecimalSeparator();
     ForEachCell(model::kColumnCount, [&](int column, int row) {
+        StaticText* labelled = cell(column, row);
         if (const auto caption = model::GridCaption(column, row, bandCount, separator)) {
-            cell(column, row)->setText(QString::fromStdString(*caption));
+            labelled->setText(QString::fromStdString(*caption));
+        }
+        // Set only when changed, so that a screen reader hears of real changes alone.
+        const QString name = CellAccessibleName(row, labelled->text());
+        if (labelled->accessibleName() != name) labelled->setAccessibleName(name);
+        const QString description = CellAccessibleDescription(column, bandCount);
+        if (labelled->accessibleDescription() != description) {
+            labelled->setAccessibleDescription(description);
         }
     });
+}
+
+void ColourGrid::markChosen(QObject* picked) {
+    const auto* label = qobject_cast<StaticText*>(picked);
+    const auto position = label ? CellPositionOfName(label->objectName()) : std::nullopt;
+    if (!position) return;
+    for (int row = 1; row <= model::kColourCount; ++row) {
+        cell(position->column, row)->setChosen(row == position->row);
+    }
 }
 
 void ColourGrid::hideUnoffered(std::string_view listText, int bandCount) {
@@ -131,11 +152,16 @@ QColorDialog& ColourGrid::colourPicker() {
     return *colourPicker_;
 }
 
+// The tag names the edited control by number, as the legend's own tag gave it.
+StaticText* ColourGrid::editedLegend() const {
+    return form_.findChild<StaticText*>(StaticTextName(panelQuestion_->property("tag").toInt()));
+}
+
 void ColourGrid::pickLegendColour(QObject* button, int bandCount,
                                   const std::function<void()>& confirmed) {
-    // The tag names the edited control by number, as the legend's own tag gave it.
-    const int edited = panelQuestion_->property("tag").toInt();
-    if (auto* legend = form_.findChild<StaticText*>(StaticTextName(edited))) {
+    // Focus left in the panel goes back to the legend when it closes.
+    const bool focusInPanel = colourPanel_->isAncestorOf(form_.focusWidget());
+    if (auto* legend = editedLegend()) {
         const bool background = button->property("tag").toInt() == kBackgroundTag;
         QColorDialog& picker = colourPicker();
         picker.setCurrentColor(ToQColor(background ? legend->color() : legend->fontColor()));
@@ -149,8 +175,23 @@ void ColourGrid::pickLegendColour(QObject* button, int bandCount,
             confirmed();
         }
     }
-    colourPanel_->hide();
+    if (focusInPanel) {
+        closeColourPanel();
+    } else {
+        colourPanel_->hide();
+    }
     relabel(bandCount);
+}
+
+bool ColourGrid::colourPanelShown() const { return !colourPanel_->isHidden(); }
+
+QPushButton* ColourGrid::colourButton(bool background) const {
+    return background ? backgroundButton_ : fontButton_;
+}
+
+void ColourGrid::closeColourPanel() {
+    colourPanel_->hide();
+    if (StaticText* legend = editedLegend()) legend->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace ui

@@ -14,6 +14,7 @@
 
 class QColorDialog;
 class QFrame;
+class QPushButton;
 class QWidget;
 
 namespace ui {
@@ -36,8 +37,11 @@ class ColourGrid {
 
     // Cells take their legends' colours; columns past the band count are hidden.
     void paintFromLegends(int bandCount);
-    // Each cell's caption for the band count.
+    // Each cell's caption for the band count, and what assistive technology hears of it.
     void relabel(int bandCount);
+    // The cell picked in a column carries the column's chosen mark; any other object does
+    // nothing.
+    void markChosen(QObject* cell);
     // Hides the cells the band count does not offer, judged by the list's text.
     void hideUnoffered(std::string_view listText, int bandCount);
     bool columnShown(int column) const;
@@ -49,14 +53,24 @@ class ColourGrid {
     // and the grid is relabelled. What `confirmed` throws leaves the panel open.
     void pickLegendColour(QObject* button, int bandCount, const std::function<void()>& confirmed);
 
+    bool colourPanelShown() const;
+    // "Фон" (first) and "Шрифт": the panel's buttons.
+    QPushButton* colourButton(bool background) const;
+    // The panel closes without any change; the focus goes back to the legend it was opened
+    // for.
+    void closeColourPanel();
+
   private:
     QColorDialog& colourPicker();
+    StaticText* editedLegend() const;
 
     QWidget& form_;
     std::array<std::array<StaticText*, model::kColourCount>, model::kColumnCount> cells_{};
     std::array<StaticText*, model::kColourCount> legends_{};
     QFrame* colourPanel_ = nullptr;
     StaticText* panelQuestion_ = nullptr;
+    QPushButton* backgroundButton_ = nullptr;
+    QPushButton* fontButton_ = nullptr;
     QColorDialog* colourPicker_ = nullptr;  // built when first needed: it costs more than the rest
 };
 

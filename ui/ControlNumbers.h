@@ -35,6 +35,20 @@ inline QString CellName(int column, int row) {
 
 inline QString LegendName(int colour) { return StaticTextName(model::LegendNumber(colour)); }
 
+// The grid position a cell's name gives; empty for a name that is no cell's.
+inline std::optional<model::CellPosition> CellPositionOfName(const QString& objectName) {
+    const auto number = StaticTextNumber(objectName);
+    return number ? model::CellPositionOf(*number) : std::nullopt;
+}
+
+// The colour number 1..12 a legend's name gives; empty for a name that is no legend's.
+inline std::optional<int> LegendColourOfName(const QString& objectName) {
+    const auto number = StaticTextNumber(objectName);
+    if (!number || *number < model::kFirstLegend || *number > model::kLastLegend)
+        return std::nullopt;
+    return *number - model::kFirstLegend + 1;
+}
+
 // "Image" followed by a number: the resistor picture, or a band painted over it.
 QString ImageName(int number);
 

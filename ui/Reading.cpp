@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Reading.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 
 #include "model/Nominal.h"
 #include "model/ReadingCheck.h"
+#include "ui/Accessibility.h"
 #include "ui/ControlNumbers.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Fonts.h"
@@ -37,6 +39,7 @@ Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handle
     result_ = build.label(&form_, kResultLabel, {384, 24, 249, 41});
     result_->setFont(SansFont(32, true));
     result_->setFontColor(kRed);
+    result_->setAccessibleName(u"Результат"_s);
 
     auto* showButton = build.add<QPushButton>(&form_, u"Button2"_s, {536, 112, 105, 57},
                                               &QPushButton::clicked, std::move(handlers.show));
@@ -62,10 +65,11 @@ Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handle
     letter->setFont(SansFont(19, true));
     letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     designator_ = build.add<QLineEdit>(&form_, u"Edit1"_s, {551, 208, 54, 21});
+    designator_->setAccessibleName(u"Обозначение"_s);
 
     auto* picturePanel = build.add<QFrame>(&form_, u"Panel1"_s, {5, 2, 323, 93});
-    auto* picture = build.add<Image>(picturePanel, ImageName(kResistorImage), {0, 9, 324, 81});
-    picture->setPicture(ReadPngForRatio(u":/resistor.png"_s, picture->devicePixelRatioF()));
+    picture_ = build.add<Image>(picturePanel, ImageName(kResistorImage), {0, 9, 324, 81});
+    picture_->setPicture(ReadPngForRatio(u":/resistor.png"_s, picture_->devicePixelRatioF()));
     for (int column = 1; column <= model::kColumnCount; ++column) {
         const int width = column == model::kColumnCount ? 32 : 25;
         bandImages_[static_cast<std::size_t>(column - 1)] =
@@ -83,12 +87,26 @@ int Reading::band(int column) const {
 void Reading::pickCell(QObject* cell) {
     auto* label = qobject_cast<StaticText*>(cell);
     if (label == nullptr) return;
-    const auto number = StaticTextNumber(label->objectName());
-    const auto position = number ? model::CellPositionOf(*number) : std::nullopt;
+    const auto position = CellPositionOfName(label->objectName());
     if (!position) return;
     const auto column = static_cast<std::size_t>(position->column - 1);
     bands_[column] = position->row;
     bandImages_[column]->paintBand(ToQColor(label->color()));
+    describePicture();
+}
+
+void Reading::describePicture() {
+    QStringList painted;
+    for (int column = 1; column <= model::kColumnCount; ++column) {
+        const int colour = band(column);
+        if (colour != model::kNoColour &&
+            !bandImages_[static_cast<std::size_t>(column - 1)]->isHidden()) {
+            painted.append(ColourName(colour));
+        }
+    }
+    const QString name =
+        painted.isEmpty() ? u"Резистор"_s : u"Резистор: "_s + painted.join(u", "_s);
+    if (picture_->accessibleName() != name) picture_->setAccessibleName(name);
 }
 
 void Reading::show() {
@@ -106,6 +124,7 @@ void Reading::show() {
         } else {
             setCheck({}, {});
         }
+        announceResult();
         if (autoAdd()) add();
     } catch (const std::exception&) {
         setCheck({}, {});
@@ -117,6 +136,17 @@ void Reading::setCheck(const QString& summary, const QString& details) {
     check_->setText(summary);
     check_->setToolTip(details);
     check_->setAccessibleDescription(details);
+}
+
+// Each show is heard, also one that gives the same result again.
+void Reading::announceResult() {
+    const QString name = u"Результат: "_s + result_->text() + u' ' + tolerance_->text();
+    if (result_->accessibleName() != name) {
+        result_->setAccessibleName(name);
+    } else {
+        QAccessibleEvent event(result_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void Reading::showNoDigitsWarning() {
@@ -139,6 +169,7 @@ void Reading::setAutoAddQuietly(bool on) {
 
 void Reading::setBandImageShown(int column, bool shown) {
     bandImages_[static_cast<std::size_t>(column - 1)]->setVisible(shown);
+    describePicture();
 }
 
 void Reading::focusAdd() { add_->setFocus(Qt::OtherFocusReason); }

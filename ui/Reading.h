@@ -63,10 +63,16 @@ class Reading {
     // The check's label, its tool tip and accessible description.
     void setCheck(const QString& summary, const QString& details);
 
+    // What assistive technology hears: the result with its tolerance, and the picture's
+    // painted bands in order.
+    void announceResult();
+    void describePicture();
+
     QWidget& form_;
     ResultsList& results_;
     int bandCount_ = 0;
     std::array<int, model::kColumnCount> bands_{};
+    Image* picture_ = nullptr;
     std::array<Image*, model::kColumnCount> bandImages_{};
     StaticText* result_ = nullptr;
     StaticText* tolerance_ = nullptr;

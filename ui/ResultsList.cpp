@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 
 #include "settings/FileBytes.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/EventHook.h"
 #include "ui/FormBuilder.h"
 #include "ui/LocaleEncoding.h"
 #include "ui/ModalDialogs.h"
@@ -25,6 +27,16 @@
 using namespace Qt::StringLiterals;
 
 namespace ui {
+
+namespace {
+
+// Shift+F10 and the menu key open a context menu.
+bool IsMenuKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Menu ||
+           (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+}
+
+}  // namespace
 
 ResultsList::ResultsList(const FormBuilder& build, Handlers handlers)
     : form_(build.form()),
@@ -37,11 +49,29 @@ ResultsList::ResultsList(const FormBuilder& build, Handlers handlers)
     QObject::connect(
         memo_, &QPlainTextEdit::customContextMenuRequested, &form_,
         [this](const QPoint& at) { menu_->popup(memo_->viewport()->mapToGlobal(at)); });
+    // Tab leaves the list; the menu also opens from the keyboard, at the text cursor.
+    memo_->setTabChangesFocus(true);
+    memo_->setAccessibleName(u"Результаты"_s);
+    HookEvents(memo_, [this](QEvent* event) {
+        const bool menuKey =
+            (event->type() == QEvent::ContextMenu &&
+             static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) ||
+            (event->type() == QEvent::KeyPress && IsMenuKey(*static_cast<QKeyEvent*>(event)));
+        if (menuKey) popupAtCursor();
+        return menuKey;
+    });
 
     menu_->setObjectName(u"PopupMenu1"_s);
     build.menuItem(menu_, u"N1"_s, u"Очистить"_s, std::move(handlers.clear));
     build.menuItem(menu_, u"N2"_s, u"Сохранить"_s, std::move(handlers.save));
     build.menuItem(menu_, u"N3"_s, u"Сопировать"_s, std::move(handlers.copy));
+}
+
+// A real menu key brings both a keyboard context-menu event and the key itself; the second
+// finds the menu open.
+void ResultsList::popupAtCursor() {
+    if (menu_->isVisible()) return;
+    menu_->popup(memo_->viewport()->mapToGlobal(memo_->cursorRect().bottomLeft()));
 }
 
 void ResultsList::append(const QString& line) {

@@ -38,6 +38,7 @@ class ResultsList {
     void copy() const;
 
   private:
+    void popupAtCursor();
     QFileDialog& saveDialog();
     void saveTo(const QString& fileName) const;
     QString savedText() const;

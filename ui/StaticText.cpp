@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "ui/StaticText.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/PlatformColour.h"
 
 namespace ui {
+
+namespace {
+constexpr int kFocusFrameWidth = 2;
+constexpr int kChosenMarkWidth = 6;
+}  // namespace
 
 StaticText::StaticText(QWidget* parent)
     : QLabel(parent),
@@ -35,6 +42,24 @@ void StaticText::setFontColor(int platformColour) {
     setPalette(colours);
 }
 
+void StaticText::setChosen(bool chosen) {
+    if (chosen == chosen_) return;
+    chosen_ = chosen;
+    update();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void StaticText::click() { emit clicked(); }
+
+// A plain label builds a text-editing control when it takes the focus; this one is only ever
+// read, so it repaints its frame and nothing more.
+void StaticText::focusInEvent(QFocusEvent* event) { QFrame::focusInEvent(event); }
+
+void StaticText::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
 void StaticText::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
 }
@@ -55,12 +80,28 @@ void StaticText::mouseDoubleClickEvent(QMouseEvent* event) {
 
 // The frame has the text colour of the window around the label (black in a light palette, light
 // in a dark one), not the label's own, which may be a designed colour.
+// The chosen mark is a bar along the left edge and the focus frame runs all round, both
+// inside the border, so the centre keeps the label's own colours.
 void StaticText::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
     const QWidget* around = parentWidget() != nullptr ? parentWidget() : this;
     painter.setPen(around->palette().color(QPalette::WindowText));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect inside = rect().adjusted(1, 1, -1, -1);
+    const QColor contrast = ToQColor(ContrastingColour(color_));
+    if (chosen_) {
+        painter.fillRect(QRect(inside.topLeft(), QSize(kChosenMarkWidth, inside.height())),
+                         contrast);
+    }
+    if (hasFocus()) {
+        QPen frame(contrast, kFocusFrameWidth);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(frame);
+        painter.setBrush(Qt::NoBrush);
+        // A pen of width 2 centred on this rectangle covers the two pixels inside the border.
+        painter.drawRect(QRectF(inside).adjusted(1, 1, -1, -1));
+    }
 }
 
 }  // namespace ui

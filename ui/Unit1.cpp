@@ -1,20 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit1.h"
 
+#include <QKeyEvent>
+
+#include "ui/Accessibility.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/ColourGrid.h"
 #include "ui/ColoursByValue.h"
 #include "ui/ControlNumbers.h"
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
+#include "ui/GridKeyboard.h"
 #include "ui/Reading.h"
 #include "ui/ResultsList.h"
 #include "ui/StaticText.h"
+#include "ui/TabGroups.h"
 #include "ui/WindowSettings.h"
 
 using namespace Qt::StringLiterals;
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    ui::InstallAccessibleInterfaces();
     setObjectName(u"Form1"_s);
     setWindowTitle(QString::fromUtf16(ui::kWindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -59,6 +65,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             .bandCountChosen = [this] { ComboBox1Change(); },
             .show = [this] { Button2Click(); },
         });
+    keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
+    tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *keyboard_);
     settings_->start();
 }
 
@@ -69,7 +77,10 @@ int TForm1::band(int column) const { return reading_->band(column); }
 
 void TForm1::Timer1Timer() { settings_->refresh(); }
 void TForm1::ComboBox1Change() { settings_->bandCountChanged(); }
-void TForm1::StaticText7Click(QObject* Sender) { reading_->pickCell(Sender); }
+void TForm1::StaticText7Click(QObject* Sender) {
+    reading_->pickCell(Sender);
+    grid_->markChosen(Sender);
+}
 void TForm1::Button2Click() { reading_->show(); }
 void TForm1::Button1Click() { reading_->add(); }
 void TForm1::CheckBox1Click() { settings_->save(); }
@@ -87,3 +98,11 @@ void TForm1::StaticText69DblClick() { coloursByValue_->open(); }
 void TForm1::N4Click() { coloursByValue_->open(); }
 
 void TForm1::Settings(const QString& command) { settings_->settings(command); }
+
+bool TForm1::focusNextPrevChild(bool next) {
+    return tabGroups_->move(next) || QWidget::focusNextPrevChild(next);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (!keyboard_->keyPressed(focusWidget(), *event)) QWidget::keyPressEvent(event);
+}

@@ -16,8 +16,10 @@
 namespace ui {
 class ColoursByValue;
 class ColourGrid;
+class GridKeyboard;
 class Reading;
 class ResultsList;
+class TabGroups;
 class WindowSettings;
 }  // namespace ui
 
@@ -51,10 +53,18 @@ class TForm1 : public QWidget {
     // Applies the settings file to the window ("LOAD") or writes the window to it ("SAVE").
     void Settings(const QString& command);
 
+  protected:
+    // Tab and Shift+Tab go from group to group of controls (ui::TabGroups); the keys the
+    // grid, the legends and the colour panel pass on move and pick (ui::GridKeyboard).
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     std::unique_ptr<ui::ResultsList> results_;
     std::unique_ptr<ui::ColourGrid> grid_;
     std::unique_ptr<ui::Reading> reading_;
     std::unique_ptr<ui::WindowSettings> settings_;
     std::unique_ptr<ui::ColoursByValue> coloursByValue_;
+    std::unique_ptr<ui::GridKeyboard> keyboard_;
+    std::unique_ptr<ui::TabGroups> tabGroups_;
 };

@@ -36,8 +36,12 @@ WindowSettings::WindowSettings(const FormBuilder& build, ColourGrid& grid, Readi
             QString::fromUtf8(entry.listText.data(), qsizetype(entry.listText.size())));
     }
     bandCountList_->setCurrentIndex(model::ListPositionOf(model::kDefaultBandCount));
-    build.label(&build.form(), kBandCountCaption, {328, 8, 57, 17}, u"Полос"_s)
-        ->setFont(SansFont(11, true));
+    auto* caption = build.label(&build.form(), kBandCountCaption, {328, 8, 57, 17}, u"Полос"_s);
+    caption->setFont(SansFont(11, true));
+    // Where the platform names a combo box by its current entry (AT-SPI), the caption labels
+    // it; elsewhere the name does.
+    caption->setBuddy(bandCountList_);
+    bandCountList_->setAccessibleName(u"Число полос"_s);
 }
 
 void WindowSettings::start() { refreshTimer_->start(); }

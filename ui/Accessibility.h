@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What assistive technology hears of the window's own controls: a grid cell is a radio button
+// of its column, checked when chosen; a legend is a button; a picture is a graphic. Both kinds
+// of label can be pressed, as a click does. Also the texts of the cells' names and
+// descriptions.
+
+#include <QString>
+
+namespace ui {
+
+// Installs the interfaces above for every window; later calls do nothing.
+void InstallAccessibleInterfaces();
+
+// The colour's name, as its legend reads by design.
+QString ColourName(int colour);
+
+// "<colour>, <caption>", or the colour alone for a cell without a caption.
+QString CellAccessibleName(int row, const QString& caption);
+
+// "полоса <column>, <role>" with the column's role under the band count, or "полоса <column>"
+// where the band count gives it none.
+QString CellAccessibleDescription(int column, int bandCount);
+
+}  // namespace ui
