@@ -26,7 +26,9 @@ void ChooseSettingsDirectory(const std::filesystem::path& directory) {
 }
 
 std::filesystem::path SettingsDirectory() {
-    return ChosenDirectory().value_or(std::filesystem::current_path());
+    // Asked only without a choice: a chosen directory holds while the working one is gone.
+    if (const auto& chosen = ChosenDirectory()) return *chosen;
+    return std::filesystem::current_path();
 }
 
 std::filesystem::path ConfigHomeSettingsDirectory(const char* xdgConfigHome, const char* home) {
@@ -42,6 +44,8 @@ std::filesystem::path ConfigHomeSettingsDirectory(const char* xdgConfigHome, con
 }
 
 void CreateMissingDirectories(const std::filesystem::path& directory) {
+    std::error_code error;
+    if (std::filesystem::is_directory(directory, error)) return;
     std::filesystem::path partial;
     for (const std::filesystem::path& part : directory.lexically_normal()) {
         partial /= part;

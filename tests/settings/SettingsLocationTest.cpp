@@ -69,6 +69,15 @@ TEST_F(SettingsLocationTest, AChosenDirectoryIsCreatedPrivateOnTheFirstWrite) {
     EXPECT_EQ(ModeOf(Dir() / "kept"), 0755u);
 }
 
+TEST_F(SettingsLocationTest, AChosenDirectoryHoldsWhenTheWorkingDirectoryIsGone) {
+    settings::ChooseSettingsDirectory(Dir() / "chosen");
+    const std::filesystem::path gone = Dir() / "gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    EXPECT_EQ(settings::SettingsFilePath(), Dir() / "chosen/adjustment.ini");
+}
+
 TEST_F(SettingsLocationTest, AnEmptyChoiceGoesBackToTheWorkingDirectory) {
     settings::ChooseSettingsDirectory("elsewhere");
     settings::ChooseSettingsDirectory({});
