@@ -58,9 +58,13 @@ constexpr std::optional<int> DigitOf(int colour) {
     return std::nullopt;
 }
 
+// The colour of a multiplier 10^exponent, exponent −2..9: silver −2, gold −1, black 0 up to
+// white 9.
+constexpr int ColourOfMultiplierExponent(int exponent) { return exponent + 3; }
+
 // The multiplier of a colour as a power of ten: silver −2, gold −1, black 0 up to white 9.
 constexpr std::optional<int> MultiplierExponentOf(int colour) {
-    if (IsColour(colour)) return colour - 3;
+    if (IsColour(colour)) return colour - ColourOfMultiplierExponent(0);
     return std::nullopt;
 }
 

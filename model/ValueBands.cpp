@@ -14,11 +14,8 @@ namespace model {
 namespace {
 
 constexpr std::string_view kThreeBandTolerance = "20%";
-constexpr int kSmallestMultiplierExponent = -2;  // silver
-constexpr int kLargestMultiplierExponent = 9;    // white
-
-constexpr int DigitColour(std::int64_t digit) { return static_cast<int>(digit) + 3; }
-constexpr int MultiplierColour(int exponent) { return exponent + 3; }
+constexpr int kSmallestMultiplierExponent = *MultiplierExponentOf(1);            // silver
+constexpr int kLargestMultiplierExponent = *MultiplierExponentOf(kColourCount);  // white
 
 int DigitCount(std::int64_t mantissa) {
     int count = 1;
@@ -104,9 +101,9 @@ std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int b
         return result.bands[static_cast<std::size_t>(position - 1)];
     };
     for (int position = layout->digitBands; position >= 1; --position, digits /= 10) {
-        band(position) = DigitColour(digits % 10);
+        band(position) = ColourOfDigit(static_cast<int>(digits % 10));
     }
-    band(layout->multiplierBand) = MultiplierColour(static_cast<int>(exponent));
+    band(layout->multiplierBand) = ColourOfMultiplierExponent(static_cast<int>(exponent));
     if (layout->toleranceBand) band(*layout->toleranceBand) = std::get<int>(tolerance);
     return result;
 }

@@ -73,10 +73,7 @@ void InstallAccessibleInterfaces() {
     }();
 }
 
-QString ColourName(int colour) {
-    const std::string_view caption = model::Colour(colour).caption;
-    return QString::fromUtf8(caption.data(), qsizetype(caption.size()));
-}
+QString ColourName(int colour) { return QString::fromUtf8(model::Colour(colour).caption); }
 
 QString CellAccessibleName(int row, const QString& caption) {
     return caption.isEmpty() ? ColourName(row) : ColourName(row) + u", "_s + caption;

@@ -51,7 +51,7 @@ ColourGrid::ColourGrid(const FormBuilder& build, Handlers handlers) : form_(buil
         auto* legend = build.add<StaticText>(&form_, LegendName(colour),
                                              {328, kLegendTop + kGridStepY * (colour - 1), 161, 21},
                                              &StaticText::clicked, handlers.legendClicked);
-        legend->setText(QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size())));
+        legend->setText(ColourName(colour));
         legend->setFont(SansFont(13, true));
         legend->setColor(info.background);
         legend->setFontColor(info.font);

@@ -78,23 +78,25 @@ void StaticText::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit doubleClicked();
 }
 
-// The frame has the text colour of the window around the label (black in a light palette, light
-// in a dark one), not the label's own, which may be a designed colour.
-// The chosen mark is a bar along the left edge and the focus frame runs all round, both
-// inside the border, so the centre keeps the label's own colours.
+// The border has the text colour of the window around the label (black in a light palette,
+// light in a dark one), not the label's own, which may be a designed colour. The chosen mark is
+// a bar along the left edge and the focus frame runs all round, both inside the border, so the
+// centre keeps the label's own colours.
 void StaticText::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     QPainter painter(this);
     const QWidget* around = parentWidget() != nullptr ? parentWidget() : this;
     painter.setPen(around->palette().color(QPalette::WindowText));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const bool focused = hasFocus();
+    if (!chosen_ && !focused) return;
     const QRect inside = rect().adjusted(1, 1, -1, -1);
     const QColor contrast = ToQColor(ContrastingColour(color_));
     if (chosen_) {
         painter.fillRect(QRect(inside.topLeft(), QSize(kChosenMarkWidth, inside.height())),
                          contrast);
     }
-    if (hasFocus()) {
+    if (focused) {
         QPen frame(contrast, kFocusFrameWidth);
         frame.setJoinStyle(Qt::MiterJoin);
         painter.setPen(frame);

@@ -19,10 +19,6 @@ namespace ui {
 
 namespace {
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 const QString kUnreadable =
     u"Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, 4K7 или "
     u"R47"_s;
@@ -94,12 +90,12 @@ bool ValueDialog::judge() {
     const int bandCount = secondOk ? *switchBandCount_ : bandCount_;
     const auto bands = model::BandsFor(*entry, bandCount);
     if (const auto* reason = std::get_if<std::string>(&bands)) {
-        QString shown = FromUtf8(*reason);
+        QString shown = QString::fromStdString(*reason);
         switchBandCount_ = model::NearestBandCountFor(*entry, bandCount);
         if (switchBandCount_) {
             switchEntry_ = text;
             shown += u". Нажмите OK ещё раз, чтобы выбрать "_s +
-                     FromUtf8(model::BandCountText(*switchBandCount_));
+                     QString::fromStdString(model::BandCountText(*switchBandCount_));
         }
         refuse(shown);
         return false;

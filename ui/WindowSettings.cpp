@@ -32,8 +32,7 @@ WindowSettings::WindowSettings(const FormBuilder& build, ColourGrid& grid, Readi
                                           std::move(handlers.bandCountChanged))),
       refreshTimer_(build.timer(u"Timer1"_s, kRefreshDelayMs, std::move(handlers.refresh))) {
     for (const model::BandCountEntry& entry : model::kBandCountEntries) {
-        bandCountList_->addItem(
-            QString::fromUtf8(entry.listText.data(), qsizetype(entry.listText.size())));
+        bandCountList_->addItem(QString::fromUtf8(entry.listText));
     }
     bandCountList_->setCurrentIndex(model::ListPositionOf(model::kDefaultBandCount));
     auto* caption = build.label(&build.form(), kBandCountCaption, {328, 8, 57, 17}, u"Полос"_s);
