@@ -5,12 +5,6 @@
 
 namespace model {
 
-namespace {
-
-constexpr std::string_view kThreeBandTolerance = "20%";
-
-}  // namespace
-
 std::optional<BandReading> ReadBands(const Bands& bands, const BandLayout& layout) {
     // Filled in place field by field: building a temporary and copying it costs more than
     // the reading itself, and this runs for every calculation and check.
@@ -25,7 +19,7 @@ std::optional<BandReading> ReadBands(const Bands& bands, const BandLayout& layou
     reading->multiplierExponent = MultiplierExponentOf(BandAt(bands, layout.multiplierBand));
     reading->tolerance = layout.toleranceBand
                              ? ToleranceTextOf(BandAt(bands, *layout.toleranceBand))
-                             : std::optional<std::string_view>(kThreeBandTolerance);
+                             : std::optional<std::string_view>(kToleranceWithoutBand);
     return reading;
 }
 

@@ -13,7 +13,6 @@ namespace model {
 
 namespace {
 
-constexpr std::string_view kThreeBandTolerance = "20%";
 constexpr int kSmallestMultiplierExponent = *MultiplierExponentOf(1);            // silver
 constexpr int kLargestMultiplierExponent = *MultiplierExponentOf(kColourCount);  // white
 
@@ -63,7 +62,7 @@ std::variant<int, std::string> ToleranceBand(const std::string& tolerance, const
                                              int bandCount) {
     if (tolerance.empty()) return kNoColour;
     if (!layout.toleranceBand) {
-        if (tolerance == kThreeBandTolerance) return kNoColour;
+        if (tolerance == kToleranceWithoutBand) return kNoColour;
         return BandCountText(bandCount) + " не несут допуска, он всегда 20%: уберите допуск " +
                tolerance + " или введите 20%";
     }
