@@ -4,29 +4,20 @@
 #include <QAction>
 #include <QMenu>
 
-#include "model/BandLayout.h"
-#include "ui/ColourGrid.h"
+#include "ui/BandsEntry.h"
 #include "ui/FormBuilder.h"
 #include "ui/ModalDialogs.h"
 #include "ui/Reading.h"
 #include "ui/StaticText.h"
 #include "ui/ValueDialog.h"
-#include "ui/WindowSettings.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
 
-ColoursByValue::ColoursByValue(const FormBuilder& build, const ColourGrid& grid,
-                               const Reading& reading, WindowSettings& settings, Handlers handlers)
-    : form_(build.form()),
-      grid_(grid),
-      reading_(reading),
-      settings_(settings),
-      pickCell_(std::move(handlers.pickCell)),
-      bandCountChosen_(std::move(handlers.bandCountChosen)),
-      show_(std::move(handlers.show)),
-      menu_(new QMenu(&form_)) {
+ColoursByValue::ColoursByValue(const FormBuilder& build, const Reading& reading,
+                               const BandsEntry& entry, Handlers handlers)
+    : form_(build.form()), reading_(reading), entry_(entry), menu_(new QMenu(&form_)) {
     StaticText* result = reading.resultLabel();
     build.connect(result, &StaticText::doubleClicked, std::move(handlers.resultDoubleClicked));
     result->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -51,26 +42,8 @@ void ColoursByValue::open() {
     const int before = reading_.bandCount();
     asked.prepare(before);
     if (RunModal(asked) != QDialog::Accepted) return;
-    ValueDialog::Choice choice = asked.choice();
-
-    const auto layoutBefore = model::BandLayoutOf(before);
-    const int keptTolerance = layoutBefore && layoutBefore->toleranceBand
-                                  ? reading_.band(*layoutBefore->toleranceBand)
-                                  : model::kNoColour;
-    if (choice.bandCount != before) {
-        settings_.selectBandCount(choice.bandCount);
-        bandCountChosen_();
-        const auto layout = model::BandLayoutOf(choice.bandCount);
-        if (layout && layout->toleranceBand) {
-            int& tolerance = choice.bands[static_cast<std::size_t>(*layout->toleranceBand - 1)];
-            if (tolerance == model::kNoColour) tolerance = keptTolerance;
-        }
-    }
-    for (int column = 1; column <= model::kColumnCount; ++column) {
-        const int colour = choice.bands[static_cast<std::size_t>(column - 1)];
-        if (colour != model::kNoColour) pickCell_(grid_.cell(column, colour));
-    }
-    show_();
+    const ValueDialog::Choice& choice = asked.choice();
+    entry_.enter(choice.bandCount, choice.bands);
 }
 
 }  // namespace ui

@@ -9,29 +9,24 @@
 #include <functional>
 
 class QMenu;
-class QObject;
 class QWidget;
 
 namespace ui {
 
-class ColourGrid;
+class BandsEntry;
 class FormBuilder;
 class Reading;
 class ValueDialog;
-class WindowSettings;
 
 class ColoursByValue {
   public:
     struct Handlers {
         std::function<void()> resultDoubleClicked;  // StaticText69DblClick
         std::function<void()> menuItem;  // N4Click, «Цвета по номиналу…», Ctrl+L
-        std::function<void(QObject*)> pickCell;  // StaticText7Click, as a click on a cell
-        std::function<void()> bandCountChosen;   // ComboBox1Change, as a choice in the list
-        std::function<void()> show;              // Button2Click, «Показать!»
     };
 
-    ColoursByValue(const FormBuilder& build, const ColourGrid& grid, const Reading& reading,
-                   WindowSettings& settings, Handlers handlers);
+    ColoursByValue(const FormBuilder& build, const Reading& reading, const BandsEntry& entry,
+                   Handlers handlers);
 
     // Asks for a value; an accepted one switches the band count where it needs another,
     // picks its cells and shows the reading. A tolerance left out keeps the chosen one,
@@ -42,12 +37,8 @@ class ColoursByValue {
     ValueDialog& dialog();
 
     QWidget& form_;
-    const ColourGrid& grid_;
     const Reading& reading_;
-    WindowSettings& settings_;
-    std::function<void(QObject*)> pickCell_;
-    std::function<void()> bandCountChosen_;
-    std::function<void()> show_;
+    const BandsEntry& entry_;
     QMenu* menu_;
     ValueDialog* dialog_ = nullptr;  // built when first needed
 };

@@ -5,6 +5,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/BandsEntry.h"
 #include "ui/ColourGrid.h"
 #include "ui/ColoursByValue.h"
 #include "ui/ControlNumbers.h"
@@ -56,14 +57,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
                                                  .refresh = [this] { Timer1Timer(); },
                                                  .bandCountChanged = [this] { ComboBox1Change(); },
                                              });
-    coloursByValue_ = std::make_unique<ui::ColoursByValue>(
-        build, *grid_, *reading_, *settings_,
-        ui::ColoursByValue::Handlers{
-            .resultDoubleClicked = [this] { StaticText69DblClick(); },
-            .menuItem = [this] { N4Click(); },
+    bandsEntry_ = std::make_unique<ui::BandsEntry>(
+        *grid_, *reading_, *settings_,
+        ui::BandsEntry::Handlers{
             .pickCell = [this](QObject* cell) { StaticText7Click(cell); },
             .bandCountChosen = [this] { ComboBox1Change(); },
             .show = [this] { Button2Click(); },
+        });
+    coloursByValue_ = std::make_unique<ui::ColoursByValue>(
+        build, *reading_, *bandsEntry_,
+        ui::ColoursByValue::Handlers{
+            .resultDoubleClicked = [this] { StaticText69DblClick(); },
+            .menuItem = [this] { N4Click(); },
         });
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
     tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *keyboard_);

@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace ui {
+class BandsEntry;
 class ColoursByValue;
 class ColourGrid;
 class GridKeyboard;
@@ -64,6 +65,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<ui::ColourGrid> grid_;
     std::unique_ptr<ui::Reading> reading_;
     std::unique_ptr<ui::WindowSettings> settings_;
+    std::unique_ptr<ui::BandsEntry> bandsEntry_;
     std::unique_ptr<ui::ColoursByValue> coloursByValue_;
     std::unique_ptr<ui::GridKeyboard> keyboard_;
     std::unique_ptr<ui::TabGroups> tabGroups_;
