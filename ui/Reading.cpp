@@ -32,7 +32,7 @@ namespace {
 constexpr int kRed = 255;
 }
 
-Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handlers)
+Reading::Reading(const FormBuilder& build, ResultsList& results)
     : form_(build.form()), results_(results) {
     build.label(&form_, kResultCaption, {384, 8, 249, 17}, u"РЕЗУЛЬТАТ"_s)
         ->setFont(SansFont(11, true));
@@ -41,10 +41,9 @@ Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handle
     result_->setFontColor(kRed);
     result_->setAccessibleName(u"Результат"_s);
 
-    auto* showButton = build.add<QPushButton>(&form_, u"Button2"_s, {536, 112, 105, 57},
-                                              &QPushButton::clicked, std::move(handlers.show));
-    showButton->setText(u"Показать!"_s);
-    showButton->setFont(SansFont(13, true));
+    show_ = build.add<QPushButton>(&form_, u"Button2"_s, {536, 112, 105, 57});
+    show_->setText(u"Показать!"_s);
+    show_->setFont(SansFont(13, true));
 
     // Made after the value label, so it lies over the value's right end.
     tolerance_ = build.label(&form_, kToleranceLabel, {584, 24, 49, 22}, u"%"_s);
@@ -55,11 +54,9 @@ Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handle
     check_ = build.label(&form_, kReadingCheckLabel, {328, 68, 313, 26});
     check_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    autoAdd_ = build.add<QCheckBox>(&form_, u"CheckBox1"_s, {520, 176, 121, 25},
-                                    &QCheckBox::toggled, std::move(handlers.autoAddSwitched));
+    autoAdd_ = build.add<QCheckBox>(&form_, u"CheckBox1"_s, {520, 176, 121, 25});
     autoAdd_->setText(u"Добавлять автоматом"_s);
-    add_ = build.add<QPushButton>(&form_, u"Button1"_s, {536, 176, 105, 25}, &QPushButton::clicked,
-                                  std::move(handlers.add));
+    add_ = build.add<QPushButton>(&form_, u"Button1"_s, {536, 176, 105, 25});
     add_->setText(u"Добавить"_s);
     auto* letter = build.label(&form_, kDesignatorLetter, {527, 204, 97, 27}, u"R"_s);
     letter->setFont(SansFont(19, true));
@@ -84,14 +81,10 @@ int Reading::band(int column) const {
                : 0;
 }
 
-void Reading::pickCell(QObject* cell) {
-    auto* label = qobject_cast<StaticText*>(cell);
-    if (label == nullptr) return;
-    const auto position = CellPositionOfName(label->objectName());
-    if (!position) return;
-    const auto column = static_cast<std::size_t>(position->column - 1);
-    bands_[column] = position->row;
-    bandImages_[column]->paintBand(ToQColor(label->color()));
+void Reading::pickCell(model::CellPosition picked, int platformColour) {
+    const auto column = static_cast<std::size_t>(picked.column - 1);
+    bands_[column] = picked.row;
+    bandImages_[column]->paintBand(ToQColor(platformColour));
     describePicture();
 }
 

@@ -22,15 +22,12 @@ namespace {
 constexpr int kRefreshDelayMs = 50;
 }
 
-WindowSettings::WindowSettings(const FormBuilder& build, ColourGrid& grid, Reading& reading,
-                               Handlers handlers)
+WindowSettings::WindowSettings(const FormBuilder& build, ColourGrid& grid, Reading& reading)
     : form_(build.form()),
       grid_(grid),
       reading_(reading),
-      bandCountList_(build.add<QComboBox>(&build.form(), u"ComboBox1"_s, {336, 28, 41, 21},
-                                          &QComboBox::activated,
-                                          std::move(handlers.bandCountChanged))),
-      refreshTimer_(build.timer(u"Timer1"_s, kRefreshDelayMs, std::move(handlers.refresh))) {
+      bandCountList_(build.add<QComboBox>(&build.form(), u"ComboBox1"_s, {336, 28, 41, 21})),
+      refreshTimer_(build.timer(u"Timer1"_s, kRefreshDelayMs)) {
     for (const model::BandCountEntry& entry : model::kBandCountEntries) {
         bandCountList_->addItem(QString::fromUtf8(entry.listText));
     }
