@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <stdexcept>
 
 #include "model/Nominal.h"
 #include "model/ReadingCheck.h"
@@ -104,25 +103,26 @@ void Reading::describePicture() {
 
 void Reading::show() {
     const std::string separator = DecimalSeparator();
+    model::Nominal nominal;
     try {
-        const model::Nominal nominal = model::CalcNominal(
-            bands_[0], bands_[1], bands_[2], bands_[3], bands_[4], bandCount_, separator);
-        if (nominal.tolerance) tolerance_->setText(QString::fromStdString(*nominal.tolerance));
-        result_->setText(QString::fromStdString(nominal.result));
-        const auto check = model::CheckReading(bands_[0], bands_[1], bands_[2], bands_[3],
-                                               bands_[4], bandCount_, separator);
-        if (check) {
-            setCheck(CheckSummary(*check),
-                     CheckDetails(*check, result_->text(), tolerance_->text()));
-        } else {
-            setCheck({}, {});
-        }
-        announceResult();
-        if (autoAdd()) add();
-    } catch (const std::exception&) {
+        nominal = model::CalcNominal(bands_[0], bands_[1], bands_[2], bands_[3], bands_[4],
+                                     bandCount_, separator);
+    } catch (const model::NoDigitsError&) {
         setCheck({}, {});
         showNoDigitsWarning();
+        return;
     }
+    if (nominal.tolerance) tolerance_->setText(QString::fromStdString(*nominal.tolerance));
+    result_->setText(QString::fromStdString(nominal.result));
+    const auto check = model::CheckReading(bands_[0], bands_[1], bands_[2], bands_[3], bands_[4],
+                                           bandCount_, separator);
+    if (check) {
+        setCheck(CheckSummary(*check), CheckDetails(*check, result_->text(), tolerance_->text()));
+    } else {
+        setCheck({}, {});
+    }
+    announceResult();
+    if (autoAdd()) add();
 }
 
 void Reading::setCheck(const QString& summary, const QString& details) {

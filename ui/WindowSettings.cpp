@@ -45,7 +45,7 @@ void WindowSettings::start() { refreshTimer_->start(); }
 void WindowSettings::refresh() {
     // Stopped first: whatever fails below, the refresh runs once for each switch-on.
     refreshTimer_->stop();
-    settings(u"LOAD"_s);
+    load();
     const int bandCount = model::BandCountOf(bandCountList_->currentIndex());
     reading_.setBandCount(bandCount);
     reading_.focusAdd();
@@ -62,7 +62,7 @@ void WindowSettings::refresh() {
 void WindowSettings::bandCountChanged() {
     reading_.setBandCount(model::BandCountOf(bandCountList_->currentIndex()));
     scheduleRefresh();
-    settings(u"SAVE"_s);
+    save();
     grid_.relabel(reading_.bandCount());
 }
 
@@ -72,7 +72,7 @@ void WindowSettings::selectBandCount(int bandCount) {
 
 void WindowSettings::legendColoursChanged() {
     scheduleRefresh();
-    settings(u"SAVE"_s);
+    save();
 }
 
 void WindowSettings::scheduleRefresh() {
