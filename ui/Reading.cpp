@@ -13,6 +13,7 @@
 #include "ui/Accessibility.h"
 #include "ui/ControlNumbers.h"
 #include "ui/DecimalSeparator.h"
+#include "ui/FittedText.h"
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
 #include "ui/Image.h"
@@ -29,14 +30,16 @@ namespace ui {
 
 namespace {
 constexpr int kRed = 255;
-}
+constexpr int kResultPixels = 32;
+constexpr int kSmallestResultPixels = kResultPixels / 2;
+}  // namespace
 
 Reading::Reading(const FormBuilder& build, ResultsList& results)
     : form_(build.form()), results_(results) {
     build.label(&form_, kResultCaption, {384, 8, 249, 17}, u"РЕЗУЛЬТАТ"_s)
         ->setFont(SansFont(11, true));
     result_ = build.label(&form_, kResultLabel, {384, 24, 249, 41});
-    result_->setFont(SansFont(32, true));
+    result_->setFont(SansFont(kResultPixels, true));
     result_->setFontColor(kRed);
     result_->setAccessibleName(u"Результат"_s);
 
@@ -113,7 +116,7 @@ void Reading::show() {
         return;
     }
     if (nominal.tolerance) tolerance_->setText(QString::fromStdString(*nominal.tolerance));
-    result_->setText(QString::fromStdString(nominal.result));
+    setResult(QString::fromStdString(nominal.result));
     const auto check = model::CheckReading(bands_[0], bands_[1], bands_[2], bands_[3], bands_[4],
                                            bandCount_, separator);
     if (check) {
@@ -125,10 +128,25 @@ void Reading::show() {
     if (autoAdd()) add();
 }
 
+// The value is centred over its label, whose right end the tolerance label covers: a value
+// too long to end left of it is drawn smaller.
+void Reading::setResult(const QString& value) {
+    const QRect room = result_->contentsRect();
+    const int clearOfTolerance = tolerance_->x() - result_->x() - 1;
+    const int widest = 2 * (clearOfTolerance - room.left()) - room.width() - 1;
+    result_->setFont(
+        FontFitting(SansFont(kResultPixels, true), value, widest, kSmallestResultPixels));
+    result_->setText(value);
+}
+
+// A line too long for the label shows cut short, and the tool tip then begins with all of it.
 void Reading::setCheck(const QString& summary, const QString& details) {
-    check_->setText(summary);
-    check_->setToolTip(details);
-    check_->setAccessibleDescription(details);
+    const QString shown = FittedText(*check_, summary);
+    check_->setText(shown);
+    const QString toolTip =
+        shown == summary || details.isEmpty() ? details : summary + u'\n' + details;
+    check_->setToolTip(toolTip);
+    check_->setAccessibleDescription(toolTip);
 }
 
 // Each show is heard, also one that gives the same result again.

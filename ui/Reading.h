@@ -57,6 +57,7 @@ class Reading {
 
   private:
     void showNoDigitsWarning();
+    void setResult(const QString& value);
     // The check's label, its tool tip and accessible description.
     void setCheck(const QString& summary, const QString& details);
 
