@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "model/ValueParse.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "model/ValueBands.h"
 
 namespace model {
 
