@@ -2,13 +2,11 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
-#include <QTranslator>
 
 #include "CommandLine.h"
 #include "ui/ReadPng.h"
+#include "ui/Translations.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -33,12 +31,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral(REZISTIKA_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
 
-    // Qt's own Russian texts for standard buttons and dialogs, where they are installed.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
+    // The window's texts and Qt's own in the desktop's language, where the program has it.
+    ui::InstallTranslations();
 
     TForm1 form;
     form.show();

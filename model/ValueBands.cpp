@@ -22,19 +22,6 @@ int DigitCount(std::int64_t mantissa) {
     return count;
 }
 
-std::string DigitsError(int bandCount, int digitBands, int digitCount) {
-    return BandCountText(bandCount) + " несут " +
-           (digitBands == 2 ? "две значащие цифры" : "три значащие цифры") + ", в номинале их " +
-           std::to_string(digitCount) + ": округлите номинал до " +
-           (digitBands == 2 ? "двух" : "трёх") + " цифр";
-}
-
-std::string RangeError(int bandCount, int digitBands) {
-    return BandCountText(bandCount) + " несут номиналы " +
-           (digitBands == 2 ? "от 0,1 Ом до 99 ГОм" : "от 1 Ом до 999 ГОм") +
-           ": введите номинал в этих пределах";
-}
-
 // The colour whose tolerance text this is; none for "??%" and texts no colour carries.
 std::optional<int> ToleranceColour(std::string_view tolerance) {
     for (int colour = 1; colour <= kColourCount; ++colour) {
@@ -44,12 +31,9 @@ std::optional<int> ToleranceColour(std::string_view tolerance) {
     return std::nullopt;
 }
 
-// "10%, 5%, … или 0,05%": every tolerance a colour carries, in the table's order.
+// "10%, 5%, … или 0,05%".
 std::string ToleranceChoices() {
-    std::vector<std::string_view> texts;
-    for (const ColourInfo& colour : kColours) {
-        if (colour.tolerance.front() != '?') texts.push_back(colour.tolerance);
-    }
+    const std::vector<std::string_view> texts = ColourTolerances();
     std::string choices(texts.front());
     for (std::size_t i = 1; i < texts.size(); ++i) {
         choices.append(i + 1 == texts.size() ? " или " : ", ").append(texts[i]);
@@ -58,31 +42,68 @@ std::string ToleranceChoices() {
 }
 
 // The tolerance band's colour, kNoColour when none was typed, or why no band carries it.
-std::variant<int, std::string> ToleranceBand(const std::string& tolerance, const BandLayout& layout,
-                                             int bandCount) {
+std::variant<int, BandsRefusal> ToleranceBand(const std::string& tolerance,
+                                              const BandLayout& layout, int bandCount) {
+    using Reason = BandsRefusal::Reason;
     if (tolerance.empty()) return kNoColour;
     if (!layout.toleranceBand) {
         if (tolerance == kToleranceWithoutBand) return kNoColour;
-        return BandCountText(bandCount) + " не несут допуска, он всегда 20%: уберите допуск " +
-               tolerance + " или введите 20%";
+        return BandsRefusal{Reason::kNoToleranceBand, bandCount, layout.digitBands, 0,
+                            tolerance};
     }
     if (const auto colour = ToleranceColour(tolerance)) return *colour;
-    return "Допуск " + tolerance + " не обозначается цветом: введите " + ToleranceChoices();
+    return BandsRefusal{Reason::kToleranceWithoutColour, bandCount, layout.digitBands, 0,
+                        tolerance};
 }
 
 }  // namespace
+
+std::vector<std::string_view> ColourTolerances() {
+    std::vector<std::string_view> texts;
+    for (const ColourInfo& colour : kColours) {
+        if (colour.tolerance.front() != '?') texts.push_back(colour.tolerance);
+    }
+    return texts;
+}
+
+std::string RefusalText(const BandsRefusal& refusal) {
+    const bool two = refusal.digitBands == 2;
+    switch (refusal.reason) {
+        case BandsRefusal::Reason::kNoSuchBandCount:
+            return "Выберите 3, 4 или 5 полос";
+        case BandsRefusal::Reason::kTooManyDigits:
+            return BandCountText(refusal.bandCount) + " несут " +
+                   (two ? "две значащие цифры" : "три значащие цифры") + ", в номинале их " +
+                   std::to_string(refusal.digitCount) + ": округлите номинал до " +
+                   (two ? "двух" : "трёх") + " цифр";
+        case BandsRefusal::Reason::kOutOfRange:
+            return BandCountText(refusal.bandCount) + " несут номиналы " +
+                   (two ? "от 0,1 Ом до 99 ГОм" : "от 1 Ом до 999 ГОм") +
+                   ": введите номинал в этих пределах";
+        case BandsRefusal::Reason::kNoToleranceBand:
+            return BandCountText(refusal.bandCount) +
+                   " не несут допуска, он всегда 20%: уберите допуск " + refusal.tolerance +
+                   " или введите 20%";
+        case BandsRefusal::Reason::kToleranceWithoutColour:
+            return "Допуск " + refusal.tolerance + " не обозначается цветом: введите " +
+                   ToleranceChoices();
+    }
+    return {};
+}
 
 std::string BandCountText(int bandCount) {
     return std::to_string(bandCount) + (bandCount == 5 ? " полос" : " полосы");
 }
 
-std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int bandCount) {
+std::variant<BandsForValue, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount) {
+    using Reason = BandsRefusal::Reason;
     const auto layout = BandLayoutOf(bandCount);
-    if (!layout) return std::string("Выберите 3, 4 или 5 полос");
-    if (entry.mantissa <= 0) return RangeError(bandCount, layout->digitBands);
+    if (!layout) return BandsRefusal{Reason::kNoSuchBandCount, bandCount, 0, 0, {}};
+    const BandsRefusal outOfRange{Reason::kOutOfRange, bandCount, layout->digitBands, 0, {}};
+    if (entry.mantissa <= 0) return outOfRange;
     const int digitCount = DigitCount(entry.mantissa);
     if (digitCount > layout->digitBands) {
-        return DigitsError(bandCount, layout->digitBands, digitCount);
+        return BandsRefusal{Reason::kTooManyDigits, bandCount, layout->digitBands, digitCount, {}};
     }
     // Exactly digitBands digits: trailing zeros move from the multiplier into the digits.
     std::int64_t digits = entry.mantissa;
@@ -90,10 +111,10 @@ std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int b
     const long long exponent =
         static_cast<long long>(entry.exponent) - layout->digitBands + digitCount;
     if (exponent < kSmallestMultiplierExponent || exponent > kLargestMultiplierExponent) {
-        return RangeError(bandCount, layout->digitBands);
+        return outOfRange;
     }
     const auto tolerance = ToleranceBand(entry.tolerance, *layout, bandCount);
-    if (const auto* reason = std::get_if<std::string>(&tolerance)) return *reason;
+    if (const auto* refusal = std::get_if<BandsRefusal>(&tolerance)) return *refusal;
 
     BandsForValue result;
     auto band = [&result](int position) -> int& {
@@ -107,6 +128,12 @@ std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int b
     return result;
 }
 
+std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int bandCount) {
+    auto bands = BandsOrRefusal(entry, bandCount);
+    if (const auto* refusal = std::get_if<BandsRefusal>(&bands)) return RefusalText(*refusal);
+    return std::get<BandsForValue>(bands);
+}
+
 std::optional<int> NearestBandCountFor(const ValueEntry& entry, int bandCount) {
     const auto distance = [bandCount](int count) {
         return std::abs(static_cast<long long>(count) - bandCount);
@@ -114,7 +141,8 @@ std::optional<int> NearestBandCountFor(const ValueEntry& entry, int bandCount) {
     std::optional<int> nearest;
     for (const BandCountEntry& offered : kBandCountEntries) {
         const int count = offered.bandCount;
-        if (count == bandCount || !std::holds_alternative<BandsForValue>(BandsFor(entry, count))) {
+        if (count == bandCount ||
+            !std::holds_alternative<BandsForValue>(BandsOrRefusal(entry, count))) {
             continue;
         }
         // The list's counts rise, so a later count at the same distance is the larger one.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // Reading the typed value is reached through this header too.
 #include "model/ValueParse.h"  // IWYU pragma: export
@@ -22,6 +23,31 @@ struct BandsForValue {
     std::array<int, 5> bands{};
 };
 std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int bandCount);
+
+// Why a band count cannot carry an entry, as data: BandsFor words it in Russian, the window in
+// its language.
+struct BandsRefusal {
+    enum class Reason {
+        kNoSuchBandCount,         // the band count is not 3, 4 or 5
+        kTooManyDigits,           // more significant digits than the digit bands carry
+        kOutOfRange,              // a value under or over what the bands carry
+        kNoToleranceBand,         // a tolerance other than 20% where no band carries one
+        kToleranceWithoutColour,  // a tolerance that no colour carries
+    };
+    Reason reason = Reason::kNoSuchBandCount;
+    int bandCount = 0;
+    int digitBands = 0;     // of the band count
+    int digitCount = 0;     // the entry's significant digits
+    std::string tolerance;  // the entry's
+    friend bool operator==(const BandsRefusal&, const BandsRefusal&) = default;
+};
+std::variant<BandsForValue, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount);
+
+// BandsFor's Russian text of a refusal.
+std::string RefusalText(const BandsRefusal& refusal);
+
+// Every tolerance a colour carries, in the colour table's order: "10%", "5%", … "0,05%".
+std::vector<std::string_view> ColourTolerances();
 
 // The band count nearest to bandCount, other than it, whose bands carry the entry; a tie goes
 // to the larger count (from 4: 5 before 3). Empty when no other band count carries it.

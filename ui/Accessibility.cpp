@@ -2,12 +2,14 @@
 #include "ui/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <array>
 
 #include "model/BandLayout.h"
 #include "model/ColourTable.h"
 #include "ui/ControlNumbers.h"
 #include "ui/Image.h"
+#include "ui/ModelWording.h"
 #include "ui/StaticText.h"
 
 using namespace Qt::StringLiterals;
@@ -73,24 +75,27 @@ void InstallAccessibleInterfaces() {
     }();
 }
 
-QString ColourName(int colour) { return QString::fromUtf8(model::Colour(colour).caption); }
+QString ColourName(int colour) { return ModelWord(model::Colour(colour).caption); }
 
 QString CellAccessibleName(int row, const QString& caption) {
     return caption.isEmpty() ? ColourName(row) : ColourName(row) + u", "_s + caption;
 }
 
 QString CellAccessibleDescription(int column, int bandCount) {
-    static const std::array<QString, 3> kDigitRoles{u"первая цифра"_s, u"вторая цифра"_s,
-                                                    u"третья цифра"_s};
-    const QString band = u"полоса "_s + QString::number(column);
+    static constexpr std::array<const char*, 3> kDigitRoles{
+        QT_TRANSLATE_NOOP("Accessibility", "полоса %1, первая цифра"),
+        QT_TRANSLATE_NOOP("Accessibility", "полоса %1, вторая цифра"),
+        QT_TRANSLATE_NOOP("Accessibility", "полоса %1, третья цифра")};
     const auto layout = model::BandLayoutOf(bandCount);
-    if (!layout) return band;
-    if (column <= layout->digitBands) {
-        return band + u", "_s + kDigitRoles[static_cast<std::size_t>(column - 1)];
+    const char* role = QT_TRANSLATE_NOOP("Accessibility", "полоса %1");
+    if (layout && column <= layout->digitBands) {
+        role = kDigitRoles[static_cast<std::size_t>(column - 1)];
+    } else if (layout && column == layout->multiplierBand) {
+        role = QT_TRANSLATE_NOOP("Accessibility", "полоса %1, множитель");
+    } else if (layout && column == layout->toleranceBand) {
+        role = QT_TRANSLATE_NOOP("Accessibility", "полоса %1, допуск");
     }
-    if (column == layout->multiplierBand) return band + u", множитель"_s;
-    if (column == layout->toleranceBand) return band + u", допуск"_s;
-    return band;
+    return QCoreApplication::translate("Accessibility", role).arg(column);
 }
 
 }  // namespace ui

@@ -20,7 +20,7 @@ QString ColourName(int colour);
 QString CellAccessibleName(int row, const QString& caption);
 
 // "полоса <column>, <role>" with the column's role under the band count, or "полоса <column>"
-// where the band count gives it none.
+// where the band count gives it none (in the window's language).
 QString CellAccessibleDescription(int column, int bandCount);
 
 }  // namespace ui

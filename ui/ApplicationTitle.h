@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The names the program shows: the application's, under which its messages appear, and the
-// main window's caption.
+// The names the program shows, in the window's language: the application's, under which its
+// messages appear, and the main window's caption.
+
+#include <QString>
 
 namespace ui {
 
-inline constexpr char16_t kApplicationTitle[] = u"Резистика";
-inline constexpr char16_t kWindowTitle[] = u"Цвет -> Номинал";
+QString ApplicationTitle();  // "Резистика"
+QString WindowTitle();       // "Цвет -> Номинал"
 
 }  // namespace ui

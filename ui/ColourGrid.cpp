@@ -2,6 +2,7 @@
 #include "ui/ColourGrid.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPushButton>
 
@@ -56,7 +57,8 @@ ColourGrid::ColourGrid(const FormBuilder& build) : form_(build.form()) {
         legend->setProperty("tag", model::LegendNumber(colour));
         legend->setCursor(Qt::PointingHandCursor);
         legend->setAccessibleName(ColourName(colour));
-        legend->setAccessibleDescription(u"Меняет цвета фона и шрифта этого цвета в сетке"_s);
+        legend->setAccessibleDescription(QCoreApplication::translate(
+            "ColourGrid", "Меняет цвета фона и шрифта этого цвета в сетке"));
         legends_[static_cast<std::size_t>(colour - 1)] = legend;
     }
 
@@ -64,8 +66,9 @@ ColourGrid::ColourGrid(const FormBuilder& build) : form_(build.form()) {
     colourPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     colourPanel_->setAutoFillBackground(true);
     colourPanel_->hide();
-    panelQuestion_ = build.label(colourPanel_, kColourPanelQuestion, {8, 8, 297, 49},
-                                 u"Выбрать цвет фона кнопки или шрифта?"_s);
+    panelQuestion_ = build.label(
+        colourPanel_, kColourPanelQuestion, {8, 8, 297, 49},
+        QCoreApplication::translate("ColourGrid", "Выбрать цвет фона кнопки или шрифта?"));
     panelQuestion_->setFont(SansFont(16));
     panelQuestion_->setFontColor(model::kNavy);
     panelQuestion_->setProperty("tag", 0);
@@ -79,8 +82,11 @@ ColourGrid::ColourGrid(const FormBuilder& build) : form_(build.form()) {
         button->setProperty("tag", tag);
         return button;
     };
-    backgroundButton_ = colourButton(u"Button3"_s, {24, 64, 113, 25}, u"Фон"_s, kBackgroundTag);
-    fontButton_ = colourButton(u"Button4"_s, {168, 64, 113, 25}, u"Шрифт"_s, kFontTag);
+    backgroundButton_ =
+        colourButton(u"Button3"_s, {24, 64, 113, 25},
+                     QCoreApplication::translate("ColourGrid", "Фон"), kBackgroundTag);
+    fontButton_ = colourButton(u"Button4"_s, {168, 64, 113, 25},
+                               QCoreApplication::translate("ColourGrid", "Шрифт"), kFontTag);
 }
 
 StaticText* ColourGrid::cell(int column, int row) const {

@@ -2,6 +2,7 @@
 #include "ui/ColoursByValue.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "ui/BandsEntry.h"
@@ -21,7 +22,8 @@ ColoursByValue::ColoursByValue(const FormBuilder& build, const Reading& reading,
       reading_(reading),
       entry_(entry),
       menu_(new QMenu(&form_)),
-      item_(build.menuItem(menu_, u"N4"_s, u"Цвета по номиналу…"_s)) {
+      item_(build.menuItem(menu_, u"N4"_s,
+                           QCoreApplication::translate("ColoursByValue", "Цвета по номиналу…"))) {
     StaticText* result = reading.resultLabel();
     result->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(result, &QWidget::customContextMenuRequested, &form_,

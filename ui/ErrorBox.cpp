@@ -13,8 +13,8 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowErrorBox(QWidget* parent, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf16(kApplicationTitle),
-                    ErrorBoxText(message), QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), ErrorBoxText(message),
+                    QMessageBox::Ok, parent);
     RunModal(box);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,6 +19,7 @@
 #include "ui/FormBuilder.h"
 #include "ui/Image.h"
 #include "ui/ModalDialogs.h"
+#include "ui/ModelWording.h"
 #include "ui/PlatformColour.h"
 #include "ui/ReadPng.h"
 #include "ui/ReadingCheckText.h"
@@ -36,15 +38,17 @@ constexpr int kSmallestResultPixels = kResultPixels / 2;
 
 Reading::Reading(const FormBuilder& build, ResultsList& results)
     : form_(build.form()), results_(results) {
-    build.label(&form_, kResultCaption, {384, 8, 249, 17}, u"РЕЗУЛЬТАТ"_s)
+    build
+        .label(&form_, kResultCaption, {384, 8, 249, 17},
+               QCoreApplication::translate("Reading", "РЕЗУЛЬТАТ"))
         ->setFont(SansFont(11, true));
     result_ = build.label(&form_, kResultLabel, {384, 24, 249, 41});
     result_->setFont(SansFont(kResultPixels, true));
     result_->setFontColor(kRed);
-    result_->setAccessibleName(u"Результат"_s);
+    result_->setAccessibleName(QCoreApplication::translate("Reading", "Результат"));
 
     show_ = build.add<QPushButton>(&form_, u"Button2"_s, {536, 112, 105, 57});
-    show_->setText(u"Показать!"_s);
+    show_->setText(QCoreApplication::translate("Reading", "Показать!"));
     show_->setFont(SansFont(13, true));
 
     // Made after the value label, so it lies over the value's right end.
@@ -57,14 +61,14 @@ Reading::Reading(const FormBuilder& build, ResultsList& results)
     check_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     autoAdd_ = build.add<QCheckBox>(&form_, u"CheckBox1"_s, {520, 176, 121, 25});
-    autoAdd_->setText(u"Добавлять автоматом"_s);
+    autoAdd_->setText(QCoreApplication::translate("Reading", "Добавлять автоматом"));
     add_ = build.add<QPushButton>(&form_, u"Button1"_s, {536, 176, 105, 25});
-    add_->setText(u"Добавить"_s);
+    add_->setText(QCoreApplication::translate("Reading", "Добавить"));
     auto* letter = build.label(&form_, kDesignatorLetter, {527, 204, 97, 27}, u"R"_s);
     letter->setFont(SansFont(19, true));
     letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     designator_ = build.add<QLineEdit>(&form_, u"Edit1"_s, {551, 208, 54, 21});
-    designator_->setAccessibleName(u"Обозначение"_s);
+    designator_->setAccessibleName(QCoreApplication::translate("Reading", "Обозначение"));
 
     auto* picturePanel = build.add<QFrame>(&form_, u"Panel1"_s, {5, 2, 323, 93});
     picture_ = build.add<Image>(picturePanel, ImageName(kResistorImage), {0, 9, 324, 81});
@@ -100,7 +104,9 @@ void Reading::describePicture() {
         }
     }
     const QString name =
-        painted.isEmpty() ? u"Резистор"_s : u"Резистор: "_s + painted.join(u", "_s);
+        painted.isEmpty()
+            ? QCoreApplication::translate("Reading", "Резистор")
+            : QCoreApplication::translate("Reading", "Резистор: %1").arg(painted.join(u", "_s));
     if (picture_->accessibleName() != name) picture_->setAccessibleName(name);
 }
 
@@ -116,7 +122,7 @@ void Reading::show() {
         return;
     }
     if (nominal.tolerance) tolerance_->setText(QString::fromStdString(*nominal.tolerance));
-    setResult(QString::fromStdString(nominal.result));
+    setResult(ValueText(nominal.result));
     const auto check = model::CheckReading(bands_[0], bands_[1], bands_[2], bands_[3], bands_[4],
                                            bandCount_, separator);
     if (check) {
@@ -151,7 +157,8 @@ void Reading::setCheck(const QString& summary, const QString& details) {
 
 // Each show is heard, also one that gives the same result again.
 void Reading::announceResult() {
-    const QString name = u"Результат: "_s + result_->text() + u' ' + tolerance_->text();
+    const QString name = QCoreApplication::translate("Reading", "Результат: %1 %2")
+                             .arg(result_->text(), tolerance_->text());
     if (result_->accessibleName() != name) {
         result_->setAccessibleName(name);
     } else {
@@ -161,8 +168,9 @@ void Reading::announceResult() {
 }
 
 void Reading::showNoDigitsWarning() {
-    QMessageBox warning(QMessageBox::Warning, u"Предупреждение"_s, u"Выберите цвета полос!"_s,
-                        QMessageBox::Yes, &form_);
+    QMessageBox warning(
+        QMessageBox::Warning, QCoreApplication::translate("Reading", "Предупреждение"),
+        QCoreApplication::translate("Reading", "Выберите цвета полос!"), QMessageBox::Yes, &form_);
     RunModal(warning);
 }
 

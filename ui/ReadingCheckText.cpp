@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ReadingCheckText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+
+#include "ui/ModelWording.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,54 +21,77 @@ bool SeriesHolds(const model::ReadingCheck& check) {
 }
 
 QString Range(const model::ReadingCheck& check) {
-    return Text(check.lowest) + u" … "_s + Text(check.highest);
+    return ValueText(check.lowest) + u" … "_s + ValueText(check.highest);
 }
 
 QString Standardness(const model::ReadingCheck& check) {
     const QString series = Text(check.series);
     if (!check.standard) {
-        return u"Такого значения нет в ряду %1: ближайшие стандартные %2 и %3. Проверьте, "
-               u"верно ли прочитаны полосы."_s.arg(series, Text(check.below), Text(check.above));
+        return QCoreApplication::translate("ReadingCheckText",
+                                           "Такого значения нет в ряду %1: ближайшие стандартные "
+                                           "%2 и %3. Проверьте, верно ли прочитаны полосы.")
+            .arg(series, ValueText(check.below), ValueText(check.above));
     }
-    if (SeriesHolds(check)) return u"Это стандартное значение ряда %1."_s.arg(series);
-    return u"Такого значения нет в ряду %1, но оно есть в E24: точные резисторы выпускают и в "
-           u"значениях E24."_s.arg(series);
+    if (SeriesHolds(check)) {
+        return QCoreApplication::translate("ReadingCheckText", "Это стандартное значение ряда %1.")
+            .arg(series);
+    }
+    return QCoreApplication::translate("ReadingCheckText",
+                                       "Такого значения нет в ряду %1, но оно есть в E24: точные "
+                                       "резисторы выпускают и в значениях E24.")
+        .arg(series);
 }
 
 QString Membership(const model::ReadingCheck& check) {
-    if (check.memberOf.empty()) return u"Этого значения нет ни в одном ряду от E3 до E192."_s;
+    if (check.memberOf.empty()) {
+        return QCoreApplication::translate("ReadingCheckText",
+                                           "Этого значения нет ни в одном ряду от E3 до E192.");
+    }
     QStringList names;
     for (const std::string& name : check.memberOf) names << Text(name);
-    return u"Ряды, в которых есть это значение: %1."_s.arg(names.join(u", "_s));
+    return QCoreApplication::translate("ReadingCheckText", "Ряды, в которых есть это значение: %1.")
+        .arg(names.join(u", "_s));
 }
 
 QString OtherEndSentence(const model::OtherEnd& other) {
-    return u"С другого конца полосы читаются как %1 %2 — %3 значение."_s.arg(
-        Text(other.result), Text(other.tolerance),
-        other.standard ? u"стандартное"_s : u"нестандартное"_s);
+    return (other.standard
+                ? QCoreApplication::translate(
+                      "ReadingCheckText",
+                      "С другого конца полосы читаются как %1 %2 — стандартное значение.")
+                : QCoreApplication::translate("ReadingCheckText",
+                                              "С другого конца полосы читаются как %1 "
+                                              "%2 — нестандартное значение."))
+        .arg(ValueText(other.result), Text(other.tolerance));
 }
 
 }  // namespace
 
 QString CheckSummary(const model::ReadingCheck& check) {
-    if (check.series.empty()) return u"Допуск неизвестен"_s;
+    if (check.series.empty())
+        return QCoreApplication::translate("ReadingCheckText", "Допуск неизвестен");
     const QString series = Text(check.series);
     if (!check.standard) {
-        return u"%1  ✗ нет в %2: %3, %4"_s.arg(Range(check), series, Text(check.below),
-                                               Text(check.above));
+        return QCoreApplication::translate("ReadingCheckText", "%1  ✗ нет в %2: %3, %4")
+            .arg(Range(check), series, ValueText(check.below), ValueText(check.above));
     }
-    if (SeriesHolds(check)) return u"%1  ✓ есть в %2"_s.arg(Range(check), series);
-    return u"%1  ✓ %2: есть в E24"_s.arg(Range(check), series);
+    if (SeriesHolds(check)) {
+        return QCoreApplication::translate("ReadingCheckText", "%1  ✓ есть в %2")
+            .arg(Range(check), series);
+    }
+    return QCoreApplication::translate("ReadingCheckText", "%1  ✓ %2: есть в E24")
+        .arg(Range(check), series);
 }
 
 QString CheckDetails(const model::ReadingCheck& check, const QString& result,
                      const QString& tolerance) {
     QStringList sentences;
     if (check.series.empty()) {
-        sentences << u"Допуск неизвестен, поэтому пределы и ряд не определить."_s;
+        sentences << QCoreApplication::translate(
+            "ReadingCheckText", "Допуск неизвестен, поэтому пределы и ряд не определить.");
     } else {
-        sentences << u"С допуском %1 номинал %2 может быть от %3 до %4."_s.arg(
-                         tolerance, result, Text(check.lowest), Text(check.highest))
+        sentences << QCoreApplication::translate("ReadingCheckText",
+                                                 "С допуском %1 номинал %2 может быть от %3 до %4.")
+                         .arg(tolerance, result, ValueText(check.lowest), ValueText(check.highest))
                   << Standardness(check);
     }
     sentences << Membership(check);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -42,9 +43,12 @@ ResultsList::ResultsList(const FormBuilder& build)
     : form_(build.form()),
       memo_(build.add<QPlainTextEdit>(&form_, u"Memo1"_s, {504, 232, 137, 257})),
       menu_(new QMenu(&form_)),
-      clear_(build.menuItem(menu_, u"N1"_s, u"Очистить"_s)),
-      save_(build.menuItem(menu_, u"N2"_s, u"Сохранить"_s)),
-      copy_(build.menuItem(menu_, u"N3"_s, u"Сопировать"_s)) {
+      clear_(
+          build.menuItem(menu_, u"N1"_s, QCoreApplication::translate("ResultsList", "Очистить"))),
+      save_(
+          build.menuItem(menu_, u"N2"_s, QCoreApplication::translate("ResultsList", "Сохранить"))),
+      copy_(build.menuItem(menu_, u"N3"_s,
+                           QCoreApplication::translate("ResultsList", "Сопировать"))) {
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -54,7 +58,7 @@ ResultsList::ResultsList(const FormBuilder& build)
         [this](const QPoint& at) { menu_->popup(memo_->viewport()->mapToGlobal(at)); });
     // Tab leaves the list; the menu also opens from the keyboard, at the text cursor.
     memo_->setTabChangesFocus(true);
-    memo_->setAccessibleName(u"Результаты"_s);
+    memo_->setAccessibleName(QCoreApplication::translate("ResultsList", "Результаты"));
     HookEvents(memo_, [this](QEvent* event) {
         const bool menuKey =
             (event->type() == QEvent::ContextMenu &&
@@ -88,7 +92,9 @@ QFileDialog& ResultsList::saveDialog() {
         saveDialog_ = new QFileDialog(&form_);
         saveDialog_->setObjectName(u"SaveDialog1"_s);
         saveDialog_->setAcceptMode(QFileDialog::AcceptSave);
-        saveDialog_->setNameFilters({u"Текстовый файл (*.txt)"_s, u"Все файлы (*.*)"_s});
+        saveDialog_->setNameFilters(
+            {QCoreApplication::translate("ResultsList", "Текстовый файл (*.txt)"),
+             QCoreApplication::translate("ResultsList", "Все файлы (*.*)")});
         saveDialog_->setDefaultSuffix(u"txt"_s);
     }
     return *saveDialog_;
@@ -122,12 +128,16 @@ bool ResultsList::confirmUtf8(const QString& outside, const char* codeset) const
     }
     if (all.size() > kShown) characters += u"…"_s;
     QMessageBox question(
-        QMessageBox::Warning, QString::fromUtf16(kApplicationTitle),
-        u"В кодировке %1 нет некоторых символов списка: %2\nСохранить список в UTF-8?"_s.arg(
-            QString::fromUtf8(codeset), characters.join(u' ')),
+        QMessageBox::Warning, ApplicationTitle(),
+        QCoreApplication::translate(
+            "ResultsList",
+            "В кодировке %1 нет некоторых символов списка: %2\nСохранить список в UTF-8?")
+            .arg(QString::fromUtf8(codeset), characters.join(u' ')),
         QMessageBox::Yes | QMessageBox::Cancel, &form_);
-    question.button(QMessageBox::Yes)->setText(u"Сохранить в UTF-8"_s);
-    question.button(QMessageBox::Cancel)->setText(u"Отмена"_s);
+    question.button(QMessageBox::Yes)
+        ->setText(QCoreApplication::translate("ResultsList", "Сохранить в UTF-8"));
+    question.button(QMessageBox::Cancel)
+        ->setText(QCoreApplication::translate("ResultsList", "Отмена"));
     return RunModal(question) == QMessageBox::Yes;
 }
 
@@ -146,7 +156,7 @@ void ResultsList::saveTo(const QString& fileName) const {
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         !written.ok()) {
         throw std::runtime_error(
-            u"Не удалось сохранить список в файл %1: %2"_s
+            QCoreApplication::translate("ResultsList", "Не удалось сохранить список в файл %1: %2")
                 .arg(QDir::toNativeSeparators(fileName), WriteFailureText(written))
                 .toStdString());
     }

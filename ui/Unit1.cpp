@@ -28,7 +28,7 @@ using namespace Qt::StringLiterals;
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     ui::InstallAccessibleInterfaces();
     setObjectName(u"Form1"_s);
-    setWindowTitle(QString::fromUtf16(ui::kWindowTitle));
+    setWindowTitle(ui::WindowTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -12,30 +12,23 @@
 
 #include "model/ValueBands.h"
 #include "ui/Fonts.h"
+#include "ui/ModelWording.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
 
-namespace {
-
-const QString kUnreadable =
-    u"Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, 4K7 или "
-    u"R47"_s;
-
-}  // namespace
-
 ValueDialog::ValueDialog(QWidget* form)
     : QDialog(form), edit_(new QLineEdit(this)), reason_(new QLabel(this)) {
     setObjectName(u"ValueDialog"_s);
-    setWindowTitle(u"Цвета по номиналу"_s);
-    setAccessibleName(u"Цвета по номиналу"_s);
+    setWindowTitle(tr("Цвета по номиналу"));
+    setAccessibleName(windowTitle());
     setFont(SansFont(11));
     setMinimumWidth(380);
 
     edit_->setObjectName(u"ValueEdit"_s);
-    edit_->setPlaceholderText(u"например 4,7к 5%"_s);
-    edit_->setAccessibleName(u"Номинал и допуск"_s);
+    edit_->setPlaceholderText(tr("например 4,7к 5%"));
+    edit_->setAccessibleName(tr("Номинал и допуск"));
     edit_->setFont(SansFont(16));
     edit_->installEventFilter(this);
     // An edited entry is judged afresh.
@@ -50,7 +43,7 @@ ValueDialog::ValueDialog(QWidget* form)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(u"ValueButtons"_s);
     buttons->button(QDialogButtonBox::Ok)->setText(u"OK"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setText(u"Отмена"_s);
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -83,19 +76,21 @@ bool ValueDialog::judge() {
     const QByteArray utf8 = text.toUtf8();
     const auto entry = model::ParseValue({utf8.constData(), static_cast<std::size_t>(utf8.size())});
     if (!entry) {
-        refuse(kUnreadable);
+        refuse(
+            tr("Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, "
+               "4K7 или R47"));
         return false;
     }
     const bool secondOk = switchBandCount_ && switchEntry_ == text;
     const int bandCount = secondOk ? *switchBandCount_ : bandCount_;
-    const auto bands = model::BandsFor(*entry, bandCount);
-    if (const auto* reason = std::get_if<std::string>(&bands)) {
-        QString shown = QString::fromStdString(*reason);
+    const auto bands = model::BandsOrRefusal(*entry, bandCount);
+    if (const auto* refusal = std::get_if<model::BandsRefusal>(&bands)) {
+        QString shown = RefusalWords(*refusal);
         switchBandCount_ = model::NearestBandCountFor(*entry, bandCount);
         if (switchBandCount_) {
             switchEntry_ = text;
-            shown += u". Нажмите OK ещё раз, чтобы выбрать "_s +
-                     QString::fromStdString(model::BandCountText(*switchBandCount_));
+            shown = tr("%1. Нажмите OK ещё раз, чтобы выбрать %2")
+                        .arg(shown, BandCountWords(*switchBandCount_));
         }
         refuse(shown);
         return false;

@@ -2,6 +2,7 @@
 #include "ui/WindowSettings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QTimer>
 
 #include "model/BandLayout.h"
@@ -32,12 +33,13 @@ WindowSettings::WindowSettings(const FormBuilder& build, ColourGrid& grid, Readi
         bandCountList_->addItem(QString::fromUtf8(entry.listText));
     }
     bandCountList_->setCurrentIndex(model::ListPositionOf(model::kDefaultBandCount));
-    auto* caption = build.label(&build.form(), kBandCountCaption, {328, 8, 57, 17}, u"Полос"_s);
+    auto* caption = build.label(&build.form(), kBandCountCaption, {328, 8, 57, 17},
+                                QCoreApplication::translate("WindowSettings", "Полос"));
     caption->setFont(SansFont(11, true));
     // Where the platform names a combo box by its current entry (AT-SPI), the caption labels
     // it; elsewhere the name does.
     caption->setBuddy(bandCountList_);
-    bandCountList_->setAccessibleName(u"Число полос"_s);
+    bandCountList_->setAccessibleName(QCoreApplication::translate("WindowSettings", "Число полос"));
 }
 
 void WindowSettings::start() { refreshTimer_->start(); }
@@ -154,9 +156,10 @@ std::optional<std::filesystem::path> WindowSettings::settingsFile() {
     try {
         return settings::SettingsFilePath();
     } catch (const std::filesystem::filesystem_error&) {
-        reportOnce(
-            u"Рабочая папка программы удалена: настройки остаются в окне, но не сохраняются. "
-            "Запустите программу в существующей папке"_s);
+        reportOnce(QCoreApplication::translate(
+            "WindowSettings",
+            "Рабочая папка программы удалена: настройки остаются в окне, но не сохраняются. "
+            "Запустите программу в существующей папке"));
         return std::nullopt;
     }
 }

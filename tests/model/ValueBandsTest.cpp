@@ -63,6 +63,7 @@ struct RefusalCase {
     ValueEntry entry;
     int bandCount;
     std::string reason;
+    BandsRefusal::Reason kind;
 };
 
 TEST(BandsForTest, SaysWhatToChange) {
@@ -73,33 +74,56 @@ TEST(BandsForTest, SaysWhatToChange) {
         "5 полос несут номиналы от 1 Ом до 999 ГОм: введите номинал в этих пределах";
     const std::string choices = "10%, 5%, 1%, 2%, 0,5%, 0,25%, 0,1% или 0,05%";
     const RefusalCase cases[] = {
-        {{471, 0, ""}, 4, "4 " + twoDigits + "3: округлите номинал до двух цифр"},
-        {{471, 0, ""}, 3, "3 " + twoDigits + "3: округлите номинал до двух цифр"},
+        {{471, 0, ""},
+         4,
+         "4 " + twoDigits + "3: округлите номинал до двух цифр",
+         BandsRefusal::Reason::kTooManyDigits},
+        {{471, 0, ""},
+         3,
+         "3 " + twoDigits + "3: округлите номинал до двух цифр",
+         BandsRefusal::Reason::kTooManyDigits},
         {{1234, 0, ""},
          5,
-         "5 полос несут три значащие цифры, в номинале их 4: округлите номинал до трёх цифр"},
-        {{1, -2, ""}, 4, "4 " + smallRange},
-        {{1, 11, ""}, 4, "4 " + smallRange},
-        {{1, -2, ""}, 3, "3 " + smallRange},
-        {{47, -2, ""}, 5, largeRange},
-        {{1, 12, ""}, 5, largeRange},
-        {{0, 0, ""}, 4, "4 " + smallRange},
-        {{-47, 0, ""}, 5, largeRange},
-        {{47, 2, "7%"}, 4, "Допуск 7% не обозначается цветом: введите " + choices},
-        {{47, 2, "20%"}, 5, "Допуск 20% не обозначается цветом: введите " + choices},
-        {{47, 2, "??%"}, 4, "Допуск ??% не обозначается цветом: введите " + choices},
+         "5 полос несут три значащие цифры, в номинале их 4: округлите номинал до трёх цифр",
+         BandsRefusal::Reason::kTooManyDigits},
+        {{1, -2, ""}, 4, "4 " + smallRange, BandsRefusal::Reason::kOutOfRange},
+        {{1, 11, ""}, 4, "4 " + smallRange, BandsRefusal::Reason::kOutOfRange},
+        {{1, -2, ""}, 3, "3 " + smallRange, BandsRefusal::Reason::kOutOfRange},
+        {{47, -2, ""}, 5, largeRange, BandsRefusal::Reason::kOutOfRange},
+        {{1, 12, ""}, 5, largeRange, BandsRefusal::Reason::kOutOfRange},
+        {{0, 0, ""}, 4, "4 " + smallRange, BandsRefusal::Reason::kOutOfRange},
+        {{-47, 0, ""}, 5, largeRange, BandsRefusal::Reason::kOutOfRange},
+        {{47, 2, "7%"},
+         4,
+         "Допуск 7% не обозначается цветом: введите " + choices,
+         BandsRefusal::Reason::kToleranceWithoutColour},
+        {{47, 2, "20%"},
+         5,
+         "Допуск 20% не обозначается цветом: введите " + choices,
+         BandsRefusal::Reason::kToleranceWithoutColour},
+        {{47, 2, "??%"},
+         4,
+         "Допуск ??% не обозначается цветом: введите " + choices,
+         BandsRefusal::Reason::kToleranceWithoutColour},
         {{47, 2, "5%"},
          3,
-         "3 полосы не несут допуска, он всегда 20%: уберите допуск 5% или введите 20%"},
-        {{47, 2, "5%"}, 2, "Выберите 3, 4 или 5 полос"},
-        {{47, 2, ""}, 6, "Выберите 3, 4 или 5 полос"},
+         "3 полосы не несут допуска, он всегда 20%: уберите допуск 5% или введите 20%",
+         BandsRefusal::Reason::kNoToleranceBand},
+        {{47, 2, "5%"}, 2, "Выберите 3, 4 или 5 полос", BandsRefusal::Reason::kNoSuchBandCount},
+        {{47, 2, ""}, 6, "Выберите 3, 4 или 5 полос", BandsRefusal::Reason::kNoSuchBandCount},
     };
-    for (const auto& [entry, bandCount, reason] : cases) {
+    for (const auto& [entry, bandCount, reason, kind] : cases) {
         SCOPED_TRACE(testing::Message() << entry.mantissa << "e" << entry.exponent << " "
                                         << entry.tolerance << ", " << bandCount << " bands");
         const auto result = BandsFor(entry, bandCount);
         ASSERT_TRUE(std::holds_alternative<std::string>(result));
         EXPECT_EQ(std::get<std::string>(result), reason);
+        // The same refusal as data, which the window words in its language.
+        const auto refusal = BandsOrRefusal(entry, bandCount);
+        ASSERT_TRUE(std::holds_alternative<BandsRefusal>(refusal));
+        EXPECT_EQ(std::get<BandsRefusal>(refusal).reason, kind);
+        EXPECT_EQ(std::get<BandsRefusal>(refusal).bandCount, bandCount);
+        EXPECT_EQ(RefusalText(std::get<BandsRefusal>(refusal)), reason);
     }
 }
 

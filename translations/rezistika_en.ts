@@ -1,0 +1,360 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru">
+<context>
+    <name>Accessibility</name>
+    <message>
+        <source>полоса %1, первая цифра</source>
+        <translation>band %1, first digit</translation>
+    </message>
+    <message>
+        <source>полоса %1, вторая цифра</source>
+        <translation>band %1, second digit</translation>
+    </message>
+    <message>
+        <source>полоса %1, третья цифра</source>
+        <translation>band %1, third digit</translation>
+    </message>
+    <message>
+        <source>полоса %1</source>
+        <translation>band %1</translation>
+    </message>
+    <message>
+        <source>полоса %1, множитель</source>
+        <translation>band %1, multiplier</translation>
+    </message>
+    <message>
+        <source>полоса %1, допуск</source>
+        <translation>band %1, tolerance</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationTitle</name>
+    <message>
+        <source>Резистика</source>
+        <translation>Rezistika</translation>
+    </message>
+    <message>
+        <source>Цвет -&gt; Номинал</source>
+        <translation>Colour → Nominal</translation>
+    </message>
+</context>
+<context>
+    <name>ColourGrid</name>
+    <message>
+        <source>Меняет цвета фона и шрифта этого цвета в сетке</source>
+        <translation>Changes the background and text colours of this colour in the grid</translation>
+    </message>
+    <message>
+        <source>Выбрать цвет фона кнопки или шрифта?</source>
+        <translation>Choose the colour of the background or of the text?</translation>
+    </message>
+    <message>
+        <source>Фон</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>ColoursByValue</name>
+    <message>
+        <source>Цвета по номиналу…</source>
+        <translation>Colours from value…</translation>
+    </message>
+</context>
+<context>
+    <name>ModelWording</name>
+    <message>
+        <source>Серебрянный</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Золотой</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Черный</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Коричневый</source>
+        <translation>Brown</translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Оранжевый</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Желтый</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Зеленый</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Серый</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Белый</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>%1МОм</source>
+        <translation>%1 MΩ</translation>
+    </message>
+    <message>
+        <source>%1кОм</source>
+        <translation>%1 kΩ</translation>
+    </message>
+    <message>
+        <source>%1Ом</source>
+        <translation>%1 Ω</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>%1 полос</source>
+        <translation>%1 bands</translation>
+    </message>
+    <message>
+        <source>%1 полосы</source>
+        <translation>%1 bands</translation>
+    </message>
+    <message>
+        <source>Выберите 3, 4 или 5 полос</source>
+        <translation>Choose 3, 4 or 5 bands</translation>
+    </message>
+    <message>
+        <source>%1 несут две значащие цифры, в номинале их %2: округлите номинал до двух цифр</source>
+        <translation>%1 carry two significant digits, the value has %2: round it to two digits</translation>
+    </message>
+    <message>
+        <source>%1 несут три значащие цифры, в номинале их %2: округлите номинал до трёх цифр</source>
+        <translation>%1 carry three significant digits, the value has %2: round it to three digits</translation>
+    </message>
+    <message>
+        <source>%1 несут номиналы от 0,1 Ом до 99 ГОм: введите номинал в этих пределах</source>
+        <translation>%1 carry values from 0.1 Ω to 99 GΩ: type a value within these limits</translation>
+    </message>
+    <message>
+        <source>%1 несут номиналы от 1 Ом до 999 ГОм: введите номинал в этих пределах</source>
+        <translation>%1 carry values from 1 Ω to 999 GΩ: type a value within these limits</translation>
+    </message>
+    <message>
+        <source>%1 не несут допуска, он всегда 20%: уберите допуск %2 или введите 20%</source>
+        <translation>%1 carry no tolerance, it is always 20%: remove the tolerance %2 or type 20%</translation>
+    </message>
+    <message>
+        <source>Допуск %1 не обозначается цветом: введите %2</source>
+        <translation>The tolerance %1 has no colour: type %2</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>РЕЗУЛЬТАТ</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Показать!</source>
+        <translation>Show!</translation>
+    </message>
+    <message>
+        <source>Добавлять автоматом</source>
+        <translation>Add automatically</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Обозначение</source>
+        <translation>Designator</translation>
+    </message>
+    <message>
+        <source>Резистор</source>
+        <translation>Resistor</translation>
+    </message>
+    <message>
+        <source>Резистор: %1</source>
+        <translation>Resistor: %1</translation>
+    </message>
+    <message>
+        <source>Результат: %1 %2</source>
+        <translation>Result: %1 %2</translation>
+    </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Выберите цвета полос!</source>
+        <translation>Choose the band colours!</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingCheckText</name>
+    <message>
+        <source>Такого значения нет в ряду %1: ближайшие стандартные %2 и %3. Проверьте, верно ли прочитаны полосы.</source>
+        <translation>The series %1 has no such value: the nearest standard values are %2 and %3. Check that the bands were read right.</translation>
+    </message>
+    <message>
+        <source>Это стандартное значение ряда %1.</source>
+        <translation>This is a standard value of the series %1.</translation>
+    </message>
+    <message>
+        <source>Такого значения нет в ряду %1, но оно есть в E24: точные резисторы выпускают и в значениях E24.</source>
+        <translation>The series %1 has no such value, but E24 has it: precision resistors are made in E24 values too.</translation>
+    </message>
+    <message>
+        <source>Этого значения нет ни в одном ряду от E3 до E192.</source>
+        <translation>No series from E3 to E192 has this value.</translation>
+    </message>
+    <message>
+        <source>Ряды, в которых есть это значение: %1.</source>
+        <translation>Series that have this value: %1.</translation>
+    </message>
+    <message>
+        <source>С другого конца полосы читаются как %1 %2 — стандартное значение.</source>
+        <translation>From the other end the bands read as %1 %2, a standard value.</translation>
+    </message>
+    <message>
+        <source>С другого конца полосы читаются как %1 %2 — нестандартное значение.</source>
+        <translation>From the other end the bands read as %1 %2, not a standard value.</translation>
+    </message>
+    <message>
+        <source>Допуск неизвестен</source>
+        <translation>Tolerance unknown</translation>
+    </message>
+    <message>
+        <source>%1  ✗ нет в %2: %3, %4</source>
+        <translation>%1  ✗ not in %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>%1  ✓ есть в %2</source>
+        <translation>%1  ✓ in %2</translation>
+    </message>
+    <message>
+        <source>%1  ✓ %2: есть в E24</source>
+        <translation>%1  ✓ %2: in E24</translation>
+    </message>
+    <message>
+        <source>Допуск неизвестен, поэтому пределы и ряд не определить.</source>
+        <translation>The tolerance is unknown, so the limits and the series cannot be told.</translation>
+    </message>
+    <message>
+        <source>С допуском %1 номинал %2 может быть от %3 до %4.</source>
+        <translation>With a tolerance of %1 the value %2 may be anything from %3 to %4.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsList</name>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сопировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Текстовый файл (*.txt)</source>
+        <translation>Text file (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>В кодировке %1 нет некоторых символов списка: %2
+Сохранить список в UTF-8?</source>
+        <translation>The encoding %1 lacks some characters of the list: %2
+Save the list in UTF-8?</translation>
+    </message>
+    <message>
+        <source>Сохранить в UTF-8</source>
+        <translation>Save in UTF-8</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить список в файл %1: %2</source>
+        <translation>Could not save the list to the file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSettings</name>
+    <message>
+        <source>Полос</source>
+        <translation>Bands</translation>
+    </message>
+    <message>
+        <source>Число полос</source>
+        <translation>Number of bands</translation>
+    </message>
+    <message>
+        <source>Рабочая папка программы удалена: настройки остаются в окне, но не сохраняются. Запустите программу в существующей папке</source>
+        <translation>The program&apos;s working folder was deleted: the settings stay in the window but are not saved. Start the program in a folder that exists</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ValueDialog</name>
+    <message>
+        <source>Цвета по номиналу</source>
+        <translation>Colours from value</translation>
+    </message>
+    <message>
+        <source>например 4,7к 5%</source>
+        <translation>for example 4.7k 5%</translation>
+    </message>
+    <message>
+        <source>Номинал и допуск</source>
+        <translation>Value and tolerance</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, 4K7 или R47</source>
+        <translation>The value cannot be read: type a number with a multiplier and a tolerance, for example 4.7k 5%, 4K7 or R47</translation>
+    </message>
+    <message>
+        <source>%1. Нажмите OK ещё раз, чтобы выбрать %2</source>
+        <translation>%1. Press OK again to choose %2</translation>
+    </message>
+</context>
+</TS>
