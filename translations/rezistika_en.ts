@@ -331,6 +331,57 @@ Save the list in UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>WriteFailureText</name>
+    <message>
+        <source>на диске нет места</source>
+        <translation>there is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>исчерпана дисковая квота</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <source>нет прав на запись</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>папка не существует</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>символические ссылки образуют петлю</source>
+        <translation>the symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>an input/output error</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка другого пользователя, запись по ней не ведётся</source>
+        <translation>it is a symbolic link of another user, which is not written through</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>в этой папке нельзя создать новый файл, чтобы безопасно заменить прежний (%1)</source>
+        <translation>no new file can be made in this folder to replace the old one safely (%1)</translation>
+    </message>
+</context>
+<context>
     <name>ui::ValueDialog</name>
     <message>
         <source>Цвета по номиналу</source>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// What went wrong in a failed file write, in Russian for the window's messages.
+// What went wrong in a failed file write, in the window's language for its messages.
 
 #include <QString>
 

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: MIT
+// The window where the desktop speaks English (the tests run under LANGUAGE=en): every text
+// it shows, in every control, menu, dialog, message and tool tip, is English, and values carry
+// the English units after a space, with the locale's decimal mark.
+
+#include <clocale>
+#include <cstdlib>
+
+#include <QAbstractButton>
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "ReadingWindowTest.h"
+#include "ui/Accessibility.h"
+#include "ui/ModelWording.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Colour numbers.
+constexpr int Gold = 2, Black = 3, Brown = 4, Red = 5, Yellow = 7, Violet = 10, White = 12;
+
+// Every text a widget shows or tells assistive technology.
+QStringList TextsOf(const QWidget& widget) {
+    QStringList texts{widget.windowTitle(),    widget.toolTip(),
+                      widget.statusTip(),      widget.whatsThis(),
+                      widget.accessibleName(), widget.accessibleDescription()};
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) texts << label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        texts << button->text();
+    }
+    // What the user typed into a field is theirs, not the window's.
+    if (const auto* line = qobject_cast<const QLineEdit*>(&widget))
+        texts << line->placeholderText();
+    if (const auto* list = qobject_cast<const QComboBox*>(&widget)) {
+        for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
+    }
+    if (const auto* edit = qobject_cast<const QPlainTextEdit*>(&widget)) {
+        texts << edit->toPlainText();
+    }
+    if (const auto* files = qobject_cast<const QFileDialog*>(&widget))
+        texts << files->nameFilters();
+    if (const auto* box = qobject_cast<const QMessageBox*>(&widget)) {
+        texts << box->text() << box->informativeText();
+    }
+    for (const QAction* action : widget.actions()) texts << action->text() << action->toolTip();
+    return texts;
+}
+
+// "<object>: <text>" for each text of the widget and its children that holds a Cyrillic letter.
+QStringList CyrillicIn(const QWidget& root) {
+    static const QRegularExpression kCyrillic(u"\\p{Cyrillic}"_s);
+    QList<const QWidget*> widgets{&root};
+    for (const QWidget* child : root.findChildren<QWidget*>()) widgets << child;
+    QStringList found;
+    for (const QWidget* widget : widgets) {
+        for (const QString& text : TextsOf(*widget)) {
+            if (text.contains(kCyrillic)) found << widget->objectName() + u": "_s + text;
+        }
+    }
+    return found;
+}
+
+// Fails the test with every text in Cyrillic the widget shows, saying where it was seen.
+void ExpectNoCyrillic(const QWidget& root, const std::string& where) {
+    const QStringList found = CyrillicIn(root);
+    EXPECT_TRUE(found.isEmpty()) << where << ":\n" << found.join(u'\n').toStdString();
+}
+
+}  // namespace
+
+class EnglishWindowTest : public ReadingWindowTest {
+  protected:
+    // A reading with the designator 12, auto-add on.
+    void readAndShow(const QString& bandCount, const std::vector<int>& colours) {
+        auto* designator = child<QLineEdit>("Edit1");
+        designator->setText("12");
+        read(bandCount, colours);
+        show();
+    }
+    // Saves the list as this file; the dialog that follows is answered by `next`.
+    void saveAs(const QString& path, Answer next) {
+        answerNext(accepting([path](QDialog& dialog) {
+            ExpectNoCyrillic(dialog, "the save dialog");
+            static_cast<QFileDialog&>(dialog).selectFile(path);
+        }));
+        answerNext(std::move(next));
+        menu("N2");
+    }
+    // The answer that checks a dialog as it shows, then leaves it.
+    Answer walking() {
+        return [](QDialog& dialog) {
+            ExpectNoCyrillic(dialog, dialog.objectName().toStdString());
+            return int(QDialog::Rejected);
+        };
+    }
+};
+
+TEST_F(EnglishWindowTest, TheWindowAfterReadingsThroughTheGridHasNoCyrillicLetter) {
+    TForm1& form = openAndRefresh();
+    EXPECT_EQ(form.windowTitle(), u"Colour → Nominal"_s);
+    EXPECT_EQ(staticText(67)->text(), "Bands");
+    EXPECT_EQ(staticText(68)->text(), "Result");
+    EXPECT_EQ(child<QPushButton>("Button2")->text(), "Show!");
+    EXPECT_EQ(child<QPushButton>("Button1")->text(), "Add");
+    EXPECT_EQ(autoAdd()->text(), "Add automatically");
+    EXPECT_EQ(staticText(70)->text(), "Silver");
+    EXPECT_EQ(staticText(81)->text(), "White");
+
+    readAndShow("4", {Yellow, Violet, Red, Gold});
+    EXPECT_EQ(result(), localNumber("4,7") + u" kΩ"_s);
+    EXPECT_EQ(tolerance(), "5%");
+    EXPECT_EQ(check()->text(),
+              localNumber("4,465") + u" kΩ … "_s + localNumber("4,935") + u" kΩ  ✓ in E24"_s);
+    EXPECT_EQ(list()->toPlainText(), u"R12 = "_s + localNumber("4,7") + u" kΩ  5%\n"_s)
+        << "the list holds what the window shows";
+    ExpectNoCyrillic(form, "after a standard reading");
+
+    readAndShow("4", {Brown, White, Black, Gold});
+    EXPECT_EQ(check()->text(), localNumber("18,05") + u" Ω … "_s + localNumber("19,95") +
+                                   u" Ω  ✗ not in E24: 18 Ω, 20 Ω"_s);
+    ExpectNoCyrillic(form, "after a reading no series holds");
+
+    readAndShow("4", {Red, Red, White, Black});
+    EXPECT_EQ(check()->text(), "Tolerance unknown");
+    readAndShow("5", {Brown, Black, Violet, Red, Brown});
+    ExpectNoCyrillic(form, "after five bands");
+}
+
+TEST_F(EnglishWindowTest, TheMenusSpeakEnglish) {
+    openAndRefresh();
+    auto* listMenu = child<QMenu>("PopupMenu1");
+    QStringList items;
+    for (const QAction* action : listMenu->actions()) items << action->text();
+    EXPECT_EQ(items, QStringList({"Clear", "Save", "Copy"}));
+    EXPECT_EQ(child<QMenu>("PopupMenu2")->findChild<QAction*>("N4")->text(), "Colours from value…");
+    ExpectNoCyrillic(*listMenu, "the list's menu");
+    ExpectNoCyrillic(*child<QMenu>("PopupMenu2"), "the result's menu");
+}
+
+TEST_F(EnglishWindowTest, TheValueDialogSpeaksEnglishAndReadsBothLanguagesUnits) {
+    openAndRefresh();
+    const auto field = [](QDialog& dialog) { return dialog.findChild<QLineEdit*>("ValueEdit"); };
+    const auto pressOk = [](QDialog& dialog) {
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    };
+    const struct {
+        const char* typed;
+        QString reason;
+    } refused[] = {
+        {"abc",
+         "The value cannot be read: type a number with a multiplier and a tolerance, for "
+         "example 4.7k 5%, 4K7 or R47"},
+        {"4,72к",
+         "4 bands carry two significant digits, the value has 3: round it to two digits. "
+         "Press OK again to choose 5 bands"},
+        {"47 7%",
+         "The tolerance 7% has no colour: type 10%, 5%, 1%, 2%, 0,5%, 0,25%, 0,1% or 0,05%"},
+        {"0,01", u"4 bands carry values from 0.1 Ω to 99 GΩ: type a value within these limits"_s},
+    };
+    answerNext([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Colours from value");
+        EXPECT_EQ(field(dialog)->placeholderText(), "for example 4.7k 5%");
+        ExpectNoCyrillic(dialog, "as it opens");
+        for (const auto& entry : refused) {
+            field(dialog)->setText(QString::fromUtf8(entry.typed));
+            pressOk(dialog);
+            EXPECT_EQ(dialog.findChild<QLabel*>("ValueError")->text(), entry.reason);
+            ExpectNoCyrillic(dialog, entry.typed);
+        }
+        field(dialog)->setText(u"4.7 kΩ 5%"_s);
+        pressOk(dialog);
+        return dialog.result();
+    });
+    child<QMenu>("PopupMenu2")->findChild<QAction*>("N4")->trigger();
+    EXPECT_EQ(result(), localNumber("4,7") + u" kΩ"_s) << "English units read";
+    EXPECT_EQ(tolerance(), "5%");
+
+    answerNext(accepting([&](QDialog& dialog) { field(dialog)->setText(u"2,2 МОм 1%"_s); }));
+    child<QMenu>("PopupMenu2")->findChild<QAction*>("N4")->trigger();
+    EXPECT_EQ(result(), localNumber("2,2") + u" MΩ"_s) << "Russian units read";
+    EXPECT_EQ(tolerance(), "1%");
+}
+
+TEST_F(EnglishWindowTest, TheColourPanelAndThePickerSpeakEnglish) {
+    TForm1& form = openAndRefresh();
+    click(staticText(74));  // the brown legend
+    ASSERT_TRUE(child("Panel2")->isVisible());
+    EXPECT_EQ(child<QPushButton>("Button3")->text(), "Background");
+    EXPECT_EQ(child<QPushButton>("Button4")->text(), "Text");
+    ExpectNoCyrillic(form, "with the colour panel open");
+    answerNext(walking());
+    click(child("Button3"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].objectName, "ColorDialog1");
+}
+
+TEST_F(EnglishWindowTest, TheMessagesSpeakEnglish) {
+    openAndRefresh();
+    answerNext(walking());
+    show();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Warning");
+    EXPECT_EQ(shown[0].text, "Choose the band colours!");
+
+    saveAs(QDir::current().filePath("missing/list.txt"), walking());
+    ASSERT_EQ(shown.size(), 3u) << "the save dialog, then the error box";
+    EXPECT_EQ(shown[1].objectName, "SaveDialog1");
+    EXPECT_EQ(shown[2].title, "Rezistika");
+    const QString file = QDir::toNativeSeparators(QDir::current().filePath("missing/list.txt"));
+    EXPECT_EQ(shown[2].text.toStdString(),
+              "Could not save the list to the file " + file.toStdString() +
+                  ": no new file can be made in this folder to replace the old one safely (the "
+                  "folder does not exist)");
+}
+
+TEST_F(EnglishWindowTest, TheDeletedWorkingFolderIsReportedInEnglish) {
+    answerNext(walking());
+    showWithoutWaiting();
+    ASSERT_TRUE(QDir().rmdir(QDir::currentPath()));
+    waitForRefresh();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text,
+              "The program's working folder was deleted: the settings stay in the window but "
+              "are not saved. Start the program in a folder that exists.");
+}
+
+// A list with Ω saved where the code page is Latin-1 asks whether to save it in UTF-8.
+TEST_F(EnglishWindowTest, TheCodePageQuestionSpeaksEnglish) {
+    QTemporaryDir locales;
+    const QString name = u"en_US.ISO-8859-1"_s;
+    QProcess::execute(u"localedef"_s, {u"-c"_s, u"-i"_s, u"en_US"_s, u"-f"_s, u"ISO-8859-1"_s,
+                                       locales.path() + u'/' + name});
+    ::setenv("LOCPATH", locales.path().toLocal8Bit().constData(), 1);
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    if (std::setlocale(LC_CTYPE, name.toLatin1().constData()) == nullptr) {
+        ::unsetenv("LOCPATH");
+        GTEST_SKIP() << "no Latin-1 locale can be built here";
+    }
+    openAndRefresh();
+    list()->insertPlainText(u"R12 = 4.7 kΩ  5%"_s);
+    saveAs(QDir::current().filePath("list.txt"), [](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        EXPECT_EQ(box.text(),
+                  u"The encoding ISO-8859-1 lacks some characters of the list: Ω\nSave the list "
+                  u"in UTF-8?"_s);
+        EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "Save in UTF-8");
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Cancel");
+        ExpectNoCyrillic(box, "the question");
+        return int(QMessageBox::Cancel);
+    });
+    std::setlocale(LC_CTYPE, previous.c_str());
+    ::unsetenv("LOCPATH");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].title, "Rezistika");
+}
+
+TEST(EnglishModelWording, ValuesTakeTheEnglishUnitAfterASpaceAndKeepTheirNumber) {
+    const struct {
+        const char* model;
+        QString shown;
+    } values[] = {
+        {"4,7кОм", u"4,7 kΩ"_s},
+        {"4.7кОм", u"4.7 kΩ"_s},
+        {"0,47Ом", u"0,47 Ω"_s},
+        {"100Ом", u"100 Ω"_s},
+        {"2,2МОм", u"2,2 MΩ"_s},
+        {"99000МОм", u"99000 MΩ"_s},
+        {"", u""_s},
+    };
+    for (const auto& value : values) EXPECT_EQ(ui::ValueText(value.model), value.shown);
+    EXPECT_EQ(ui::ColourName(Violet), "Violet");
+    EXPECT_EQ(ui::CellAccessibleDescription(2, 4), "band 2, second digit");
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The language the window speaks, and the model's texts as the Russian window words them: the
+// model's own.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+
+#include "model/ValueBands.h"
+#include "ui/ModelWording.h"
+#include "ui/Translations.h"
+
+using namespace Qt::StringLiterals;
+
+TEST(ProgramLanguage, IsTheFirstUiLanguageTheProgramHasElseRussian) {
+    const struct {
+        QStringList uiLanguages;
+        QLocale::Language language;
+    } cases[] = {
+        {{u"en"_s, u"en-Latn-US"_s, u"en-US"_s}, QLocale::English},
+        {{u"en-GB"_s}, QLocale::English},
+        {{u"de"_s, u"de-DE"_s, u"en"_s, u"en-US"_s}, QLocale::English},
+        {{u"ru"_s, u"en"_s}, QLocale::Russian},
+        {{u"ru-RU"_s, u"ru-Cyrl-RU"_s, u"ru"_s}, QLocale::Russian},
+        {{u"de-DE"_s, u"fr"_s}, QLocale::Russian},
+        {{u"C"_s}, QLocale::Russian},
+        {{}, QLocale::Russian},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::ProgramLanguage(c.uiLanguages), c.language)
+            << c.uiLanguages.join(u',').toStdString();
+    }
+}
+
+TEST(RussianModelWording, IsTheModelsOwnText) {
+    using Reason = model::BandsRefusal::Reason;
+    const model::BandsRefusal refusals[] = {
+        {Reason::kNoSuchBandCount, 6, 0, 0, {}},
+        {Reason::kTooManyDigits, 4, 2, 3, {}},
+        {Reason::kTooManyDigits, 5, 3, 4, {}},
+        {Reason::kOutOfRange, 3, 2, 0, {}},
+        {Reason::kOutOfRange, 5, 3, 0, {}},
+        {Reason::kNoToleranceBand, 3, 2, 0, "5%"},
+        {Reason::kToleranceWithoutColour, 4, 2, 0, "7%"},
+    };
+    for (const auto& refusal : refusals) {
+        EXPECT_EQ(ui::RefusalWords(refusal).toStdString(), model::RefusalText(refusal));
+    }
+    for (const int bandCount : {3, 4, 5}) {
+        EXPECT_EQ(ui::BandCountWords(bandCount).toStdString(), model::BandCountText(bandCount));
+    }
+    for (const char* value : {"4,7кОм", "0,47Ом", "2,2МОм", "4.7кОм"}) {
+        EXPECT_EQ(ui::ValueText(value).toStdString(), value);
+    }
+}
