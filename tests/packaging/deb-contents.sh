@@ -38,6 +38,7 @@ for path in \
     "${icons[@]}" \
     ./usr/share/metainfo/org.rezistika.Rezistika.metainfo.xml \
     ./usr/share/man/man1/rezistika.1.gz \
+    ./usr/share/man/ru/man1/rezistika.1.gz \
     ./usr/share/doc/rezistika/copyright \
     ./usr/share/doc/rezistika/changelog.gz; do
     grep -qxF "$path" <<<"$contents" || { echo "missing from the package: $path" >&2; failed=1; }
