@@ -52,7 +52,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         });
     coloursByValue_ = std::make_unique<ui::ColoursByValue>(build, *reading_, *bandsEntry_);
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
-    tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *keyboard_);
+    tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *reading_, *keyboard_);
     connectSlots(build);
     settings_->start();
 }
@@ -85,6 +85,8 @@ void TForm1::connectSlots(const ui::FormBuilder& build) {
     build.connect(reading_->resultLabel(), &ui::StaticText::doubleClicked, this,
                   &TForm1::StaticText69DblClick);
     build.connect(coloursByValue_->menuItem(), &QAction::triggered, this, &TForm1::N4Click);
+    build.connect(reading_->checkLabel(), &ui::StaticText::clicked, this,
+                  &TForm1::StaticText86Click);
 }
 
 TForm1::~TForm1() = default;
@@ -117,6 +119,12 @@ void TForm1::Button3Click(QObject* Sender) {
 
 void TForm1::StaticText69DblClick() { coloursByValue_->open(); }
 void TForm1::N4Click() { coloursByValue_->open(); }
+
+void TForm1::StaticText86Click() {
+    if (const auto otherEnd = reading_->otherEndBands()) {
+        bandsEntry_->enter(reading_->bandCount(), *otherEnd);
+    }
+}
 
 void TForm1::Settings(const QString& command) { settings_->settings(command); }
 

@@ -50,7 +50,8 @@ class TForm1 : public QWidget {
     void StaticText70Click(QObject* Sender);  // a legend was clicked (legends 70..81)
     void Button3Click(QObject* Sender);       // "Фон" (Button3) or "Шрифт" (Button4)
     void StaticText69DblClick();              // the result label was double-clicked
-    void N4Click();  // the result label's "Цвета по номиналу…", Ctrl+L
+    void N4Click();            // the result label's "Цвета по номиналу…", Ctrl+L
+    void StaticText86Click();  // the reading check's line: the other end, where it offers one
 
     // Applies the settings file to the window ("LOAD") or writes the window to it ("SAVE").
     void Settings(const QString& command);
