@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 #include "ui/Accessibility.h"
@@ -73,6 +74,8 @@ void TForm1::connectSlots(const ui::FormBuilder& build) {
         build.connect(grid_->colourButton(background), &QPushButton::clicked, this,
                       &TForm1::Button3Click);
     }
+    build.connect(grid_->cancelButton(), &QPushButton::clicked, this, &TForm1::Button5Click);
+    build.connect(grid_->cancelShortcut(), &QShortcut::activated, this, &TForm1::Button5Click);
     build.connect(results_->clearItem(), &QAction::triggered, this, &TForm1::N1Click);
     build.connect(results_->saveItem(), &QAction::triggered, this, &TForm1::N2Click);
     build.connect(results_->copyItem(), &QAction::triggered, this, &TForm1::N3Click);
@@ -116,6 +119,8 @@ void TForm1::Button3Click(QObject* Sender) {
     grid_->pickLegendColour(Sender, reading_->bandCount(),
                             [this] { settings_->legendColoursChanged(); });
 }
+
+void TForm1::Button5Click() { grid_->closeColourPanel(); }
 
 void TForm1::StaticText69DblClick() { coloursByValue_->open(); }
 void TForm1::N4Click() { coloursByValue_->open(); }

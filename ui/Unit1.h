@@ -49,7 +49,8 @@ class TForm1 : public QWidget {
     void N3Click();                           // the results list's "Сопировать"
     void StaticText70Click(QObject* Sender);  // a legend was clicked (legends 70..81)
     void Button3Click(QObject* Sender);       // "Фон" (Button3) or "Шрифт" (Button4)
-    void StaticText69DblClick();              // the result label was double-clicked
+    void Button5Click();  // the colour panel's «Отмена», and Escape while the panel is open
+    void StaticText69DblClick();  // the result label was double-clicked
     void N4Click();            // the result label's "Цвета по номиналу…", Ctrl+L
     void StaticText86Click();  // the reading check's line: the other end, where it offers one
 
