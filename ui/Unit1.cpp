@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "ui/ColourGrid.h"
 #include "ui/ColoursByValue.h"
 #include "ui/ControlNumbers.h"
+#include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
 #include "ui/GridKeyboard.h"
@@ -135,6 +137,12 @@ void TForm1::Settings(const QString& command) { settings_->settings(command); }
 
 bool TForm1::focusNextPrevChild(bool next) {
     return tabGroups_->move(next) || QWidget::focusNextPrevChild(next);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool closes = false;
+    ui::Guarded(this, [this, &closes] { closes = results_->allowClose(); })();
+    event->setAccepted(closes);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

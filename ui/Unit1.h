@@ -62,6 +62,8 @@ class TForm1 : public QWidget {
     // grid, the legends and the colour panel pass on move and pick (ui::GridKeyboard).
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing asks first about a results list that was not saved (ui::ResultsList::allowClose).
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void connectSlots(const ui::FormBuilder& build);
