@@ -119,7 +119,12 @@ void ColourGrid::relabel(int bandCount) {
         // Set only when changed, so that a screen reader hears of real changes alone.
         const QString name = CellAccessibleName(row, labelled->text());
         if (labelled->accessibleName() != name) labelled->setAccessibleName(name);
-        const QString description = CellAccessibleDescription(column, bandCount);
+        // The tool tip says what the colour means in the band; the description says the band
+        // and its role, then the same.
+        const QString meaning = CellMeaning(column, row, bandCount, labelled->text());
+        if (labelled->toolTip() != meaning) labelled->setToolTip(meaning);
+        QString description = CellAccessibleDescription(column, bandCount);
+        if (!meaning.isEmpty()) description += u". "_s + meaning;
         if (labelled->accessibleDescription() != description) {
             labelled->setAccessibleDescription(description);
         }
