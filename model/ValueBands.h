@@ -27,6 +27,31 @@ struct ValueEntry {
 // Empty on anything it cannot read (never throws).
 std::optional<ValueEntry> ParseValue(std::string_view text);
 
+// Why ParseValue refuses a text: the first thing it could not read.
+enum class ValueRefusal {
+    kNoNumber,             // nothing, or no number where the value starts: "", "K", "-5"
+    kSmallM,               // "4,7m", "4,7 мОм": milli or mega?
+    kSecondDecimalMark,    // "4,7,1", "4,7k7", "4K7,5": a letter code's letter is its mark
+    kSecondMultiplier,     // "4K7K", "4kM"
+    kDigitsAroundMark,     // "5,", ",5", "4, 7"
+    kSpaceInNumber,        // "4 K7"
+    kUnknownCharacter,     // "4,7x", "1e3"
+    kToleranceNeedsSpace,  // "10k5%", "5%"
+    kBadTolerance,         // "4,7к 5", "4,7к ±%"
+    kExtraText,            // "4,7к 5% 1%"
+    kZero,                 // "0", "R0"
+    kTooManyDigits,        // more significant digits than 64 bits hold
+};
+
+struct ValueRefused {
+    ValueRefusal reason;
+    std::string text;  // the unknown character, or the extra text, UTF-8; empty for the others
+    friend bool operator==(const ValueRefused&, const ValueRefused&) = default;
+};
+
+// ParseValue with the reason for a refusal (never throws).
+std::variant<ValueEntry, ValueRefused> ReadValue(std::string_view text);
+
 // The bands for an entry under a band count (3, 4 or 5): digit bands, multiplier, tolerance band.
 // Index = band − 1; unused bands 0. A tolerance band of 0 means "none typed: keep the current one".
 // Error texts are Russian, one line, and say what to change.
