@@ -11,6 +11,7 @@
 // name says so, until the shown bands come back or a show runs.
 
 #include <QString>
+#include <array>
 #include <optional>
 
 #include "model/GridNumbering.h"
