@@ -18,7 +18,9 @@ QString WithMark(QString text) {
                         u"\\1"_s + QString::fromStdString(DecimalSeparator()) + u"\\2"_s);
 }
 
-QString Quoted(const std::string& utf8) { return u"«"_s + QString::fromStdString(utf8) + u"»"_s; }
+QString Quoted(const std::string& utf8) {
+    return u"«"_s + QString::fromStdString(utf8).trimmed() + u"»"_s;
+}
 
 }  // namespace
 
