@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,18 +13,11 @@
 
 #include "model/ValueBands.h"
 #include "ui/Fonts.h"
+#include "ui/ValueRefusalText.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
-
-namespace {
-
-const QString kUnreadable =
-    u"Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, 4K7 или "
-    u"R47"_s;
-
-}  // namespace
 
 ValueDialog::ValueDialog(QWidget* form)
     : QDialog(form), edit_(new QLineEdit(this)), reason_(new QLabel(this)) {
@@ -34,7 +28,7 @@ ValueDialog::ValueDialog(QWidget* form)
     setMinimumWidth(380);
 
     edit_->setObjectName(u"ValueEdit"_s);
-    edit_->setPlaceholderText(u"например 4,7к 5%"_s);
+    edit_->setPlaceholderText(u"например "_s + ValueExample());
     edit_->setAccessibleName(u"Номинал и допуск"_s);
     edit_->setFont(SansFont(16));
     edit_->installEventFilter(this);
@@ -81,17 +75,18 @@ void ValueDialog::done(int result) {
 bool ValueDialog::judge() {
     const QString text = edit_->text();
     const QByteArray utf8 = text.toUtf8();
-    const auto entry = model::ParseValue({utf8.constData(), static_cast<std::size_t>(utf8.size())});
-    if (!entry) {
-        refuse(kUnreadable);
+    const auto read = model::ReadValue({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+    if (const auto* refused = std::get_if<model::ValueRefused>(&read)) {
+        refuse(RefusalText(*refused));
         return false;
     }
+    const auto& entry = std::get<model::ValueEntry>(read);
     const bool secondOk = switchBandCount_ && switchEntry_ == text;
     const int bandCount = secondOk ? *switchBandCount_ : bandCount_;
-    const auto bands = model::BandsFor(*entry, bandCount);
+    const auto bands = model::BandsFor(entry, bandCount);
     if (const auto* reason = std::get_if<std::string>(&bands)) {
         QString shown = QString::fromStdString(*reason);
-        switchBandCount_ = model::NearestBandCountFor(*entry, bandCount);
+        switchBandCount_ = model::NearestBandCountFor(entry, bandCount);
         if (switchBandCount_) {
             switchEntry_ = text;
             shown += u". Нажмите OK ещё раз, чтобы выбрать "_s +
@@ -109,6 +104,10 @@ bool ValueDialog::judge() {
 // description while it shows.
 void ValueDialog::refuse(const QString& reason) {
     reason_->setText(reason);
+    // The dialog grows to show all of the wrapped reason.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height()) resize(width(), needed);
     edit_->setAccessibleDescription(reason);
     QAccessibleEvent alert(reason_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
