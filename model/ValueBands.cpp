@@ -48,8 +48,7 @@ std::variant<int, BandsRefusal> ToleranceBand(const std::string& tolerance,
     if (tolerance.empty()) return kNoColour;
     if (!layout.toleranceBand) {
         if (tolerance == kToleranceWithoutBand) return kNoColour;
-        return BandsRefusal{Reason::kNoToleranceBand, bandCount, layout.digitBands, 0,
-                            tolerance};
+        return BandsRefusal{Reason::kNoToleranceBand, bandCount, layout.digitBands, 0, tolerance};
     }
     if (const auto colour = ToleranceColour(tolerance)) return *colour;
     return BandsRefusal{Reason::kToleranceWithoutColour, bandCount, layout.digitBands, 0,
@@ -66,7 +65,7 @@ std::vector<std::string_view> ColourTolerances() {
     return texts;
 }
 
-std::string RefusalText(const BandsRefusal& refusal) {
+std::string BandsRefusalText(const BandsRefusal& refusal) {
     const bool two = refusal.digitBands == 2;
     switch (refusal.reason) {
         case BandsRefusal::Reason::kNoSuchBandCount:
@@ -130,7 +129,7 @@ std::variant<BandsForValue, BandsRefusal> BandsOrRefusal(const ValueEntry& entry
 
 std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int bandCount) {
     auto bands = BandsOrRefusal(entry, bandCount);
-    if (const auto* refusal = std::get_if<BandsRefusal>(&bands)) return RefusalText(*refusal);
+    if (const auto* refusal = std::get_if<BandsRefusal>(&bands)) return BandsRefusalText(*refusal);
     return std::get<BandsForValue>(bands);
 }
 

@@ -44,7 +44,7 @@ struct BandsRefusal {
 std::variant<BandsForValue, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount);
 
 // BandsFor's Russian text of a refusal.
-std::string RefusalText(const BandsRefusal& refusal);
+std::string BandsRefusalText(const BandsRefusal& refusal);
 
 // Every tolerance a colour carries, in the colour table's order: "10%", "5%", … "0,05%".
 std::vector<std::string_view> ColourTolerances();

@@ -27,6 +27,26 @@
         <source>полоса %1, допуск</source>
         <translation>band %1, tolerance</translation>
     </message>
+    <message>
+        <source>%1: не обозначает цифру</source>
+        <translation>%1: stands for no digit</translation>
+    </message>
+    <message>
+        <source>%1: цифра %2</source>
+        <translation>%1: digit %2</translation>
+    </message>
+    <message>
+        <source>%1: множитель %2</source>
+        <translation>%1: multiplier %2</translation>
+    </message>
+    <message>
+        <source>%1: не обозначает допуск</source>
+        <translation>%1: stands for no tolerance</translation>
+    </message>
+    <message>
+        <source>%1: допуск %2</source>
+        <translation>%1: tolerance %2</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationTitle</name>
@@ -56,6 +76,10 @@
     <message>
         <source>Шрифт</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -214,6 +238,10 @@
         <source>Выберите цвета полос!</source>
         <translation>Choose the band colours!</translation>
     </message>
+    <message>
+        <source>Результат: %1 %2 (устарел)</source>
+        <translation>Result: %1 %2 (out of date)</translation>
+    </message>
 </context>
 <context>
     <name>ReadingCheckText</name>
@@ -269,6 +297,34 @@
         <source>С допуском %1 номинал %2 может быть от %3 до %4.</source>
         <translation>With a tolerance of %1 the value %2 may be anything from %3 to %4.</translation>
     </message>
+    <message>
+        <source>✗ нет в %1</source>
+        <translation>✗ not in %1</translation>
+    </message>
+    <message>
+        <source>%1 · наоборот: %2 %3 ✓</source>
+        <translation>%1 · reversed: %2 %3 ✓</translation>
+    </message>
+    <message>
+        <source>Оба прочтения правдоподобны. Посмотрите, какая крайняя полоса стоит дальше от остальных: это полоса допуска, читать начинают с другого конца.</source>
+        <translation>Both readings are plausible. Look which end band stands farther from the others: that is the tolerance band, and reading starts from the other end.</translation>
+    </message>
+    <message>
+        <source>⚠ Не выбрана полоса %1</source>
+        <translation>⚠ Band %1 not chosen</translation>
+    </message>
+    <message>
+        <source>⚠ Не выбраны полосы %1 и %2</source>
+        <translation>⚠ Bands %1 and %2 not chosen</translation>
+    </message>
+    <message>
+        <source>Полоса, цвет которой не выбран, читается как пустая: без цифры, множителя или допуска. Номинал посчитан без неё и может быть неверным: выберите цвет каждой полосы.</source>
+        <translation>A band whose colour is not chosen reads as empty: no digit, multiplier or tolerance. The value was computed without it and may be wrong: choose the colour of every band.</translation>
+    </message>
+    <message>
+        <source>Полосы изменены — нажмите «Показать!»</source>
+        <translation>Bands changed: press “Show!”</translation>
+    </message>
 </context>
 <context>
     <name>ResultsList</name>
@@ -313,6 +369,73 @@ Save the list in UTF-8?</translation>
     <message>
         <source>Не удалось сохранить список в файл %1: %2</source>
         <translation>Could not save the list to the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Сохранить список результатов?</source>
+        <translation>Save the list of results?</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRefusalText</name>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>4,7к 5%</source>
+        <translation>4,7k 5%</translation>
+    </message>
+    <message>
+        <source>m — это милли или мега? Пишите M или М</source>
+        <translation>Is m milli or mega? Write M</translation>
+    </message>
+    <message>
+        <source>Второй десятичный знак: в номинале он один, а в коде вроде 4K7 его место занимает буква. Пишите 4,7к или 4K7</source>
+        <translation>A second decimal mark: a value has one, and in a code such as 4K7 the letter takes its place. Write 4,7k or 4K7</translation>
+    </message>
+    <message>
+        <source>Второй множитель: пишите один, например 4,7к или 4K7</source>
+        <translation>A second multiplier: write one, for example 4,7k or 4K7</translation>
+    </message>
+    <message>
+        <source>У десятичного знака нужны цифры с обеих сторон, например 0,5</source>
+        <translation>A decimal mark needs digits on both sides, for example 0,5</translation>
+    </message>
+    <message>
+        <source>Внутри кода вроде 4K7 пробелов не бывает</source>
+        <translation>A code such as 4K7 has no spaces inside</translation>
+    </message>
+    <message>
+        <source>Непонятный знак: пишите число, множитель к, М или Г, Ом и допуск, например %1</source>
+        <translation>A character that cannot be read: write a number, a multiplier k, M or G, Ω and a tolerance, for example %1</translation>
+    </message>
+    <message>
+        <source>Непонятный знак %1: пишите число, множитель к, М или Г, Ом и допуск, например %2</source>
+        <translation>The character %1 cannot be read: write a number, a multiplier k, M or G, Ω and a tolerance, for example %2</translation>
+    </message>
+    <message>
+        <source>Между номиналом и допуском нужен пробел или единица: 10к 5% или 10кОм5%</source>
+        <translation>The value and the tolerance need a space or a unit between them: 10k 5% or 10kΩ5%</translation>
+    </message>
+    <message>
+        <source>Допуск пишется числом со знаком %, например 5% или ±0,5%</source>
+        <translation>A tolerance is a number with the sign %, for example 5% or ±0,5%</translation>
+    </message>
+    <message>
+        <source>Лишнее в конце: %1. Пишите номинал и один допуск, например %2</source>
+        <translation>Something extra at the end: %1. Write a value and one tolerance, for example %2</translation>
+    </message>
+    <message>
+        <source>Номинал не может быть нулевым</source>
+        <translation>The value cannot be zero</translation>
+    </message>
+    <message>
+        <source>Слишком много значащих цифр: округлите номинал</source>
+        <translation>Too many significant digits: round the value</translation>
+    </message>
+    <message>
+        <source>Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, 4K7 или R47</source>
+        <translation>The value cannot be read: type a number with a multiplier and a tolerance, for example 4,7k 5%, 4K7 or R47</translation>
     </message>
 </context>
 <context>
@@ -388,10 +511,6 @@ Save the list in UTF-8?</translation>
         <translation>Colours from value</translation>
     </message>
     <message>
-        <source>например 4,7к 5%</source>
-        <translation>for example 4.7k 5%</translation>
-    </message>
-    <message>
         <source>Номинал и допуск</source>
         <translation>Value and tolerance</translation>
     </message>
@@ -400,12 +519,12 @@ Save the list in UTF-8?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, 4K7 или R47</source>
-        <translation>The value cannot be read: type a number with a multiplier and a tolerance, for example 4.7k 5%, 4K7 or R47</translation>
-    </message>
-    <message>
         <source>%1. Нажмите OK ещё раз, чтобы выбрать %2</source>
         <translation>%1. Press OK again to choose %2</translation>
+    </message>
+    <message>
+        <source>например %1</source>
+        <translation>for example %1</translation>
     </message>
 </context>
 </TS>

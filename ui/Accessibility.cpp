@@ -98,4 +98,33 @@ QString CellAccessibleDescription(int column, int bandCount) {
     return QCoreApplication::translate("Accessibility", role).arg(column);
 }
 
+QString CellMeaning(int column, int row, int bandCount, const QString& caption) {
+    const auto layout = model::BandLayoutOf(bandCount);
+    if (!layout) return {};
+    const QString colour = ColourName(row);
+    if (column <= layout->digitBands) {
+        const auto digit = model::DigitOf(row);
+        if (!digit) {
+            return QCoreApplication::translate("Accessibility", "%1: не обозначает цифру")
+                .arg(colour);
+        }
+        return QCoreApplication::translate("Accessibility", "%1: цифра %2").arg(colour).arg(*digit);
+    }
+    // The multiplier as the cell's caption writes it, "x100" or "x10^9".
+    if (column == layout->multiplierBand) {
+        return QCoreApplication::translate("Accessibility", "%1: множитель %2")
+            .arg(colour, QString(caption).replace(u'x', u'×'));
+    }
+    if (column == layout->toleranceBand) {
+        // The colour table writes "??%" for a colour that carries no tolerance.
+        const QString tolerance = QString::fromUtf8(model::Colour(row).tolerance);
+        if (tolerance == u"??%") {
+            return QCoreApplication::translate("Accessibility", "%1: не обозначает допуск")
+                .arg(colour);
+        }
+        return QCoreApplication::translate("Accessibility", "%1: допуск %2").arg(colour, tolerance);
+    }
+    return {};
+}
+
 }  // namespace ui

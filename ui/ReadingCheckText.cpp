@@ -66,9 +66,21 @@ QString OtherEndSentence(const model::OtherEnd& other) {
 
 }  // namespace
 
+bool OffersOtherEnd(const model::ReadingCheck& check) {
+    return check.otherEnd && check.otherEnd->standard;
+}
+
 QString CheckSummary(const model::ReadingCheck& check) {
-    if (check.series.empty())
-        return QCoreApplication::translate("ReadingCheckText", "Допуск неизвестен");
+    const QString unknown = QCoreApplication::translate("ReadingCheckText", "Допуск неизвестен");
+    if (!check.standard && OffersOtherEnd(check)) {
+        const QString self = check.series.empty()
+                                 ? unknown
+                                 : QCoreApplication::translate("ReadingCheckText", "✗ нет в %1")
+                                       .arg(Text(check.series));
+        return QCoreApplication::translate("ReadingCheckText", "%1 · наоборот: %2 %3 ✓")
+            .arg(self, ValueText(check.otherEnd->result), Text(check.otherEnd->tolerance));
+    }
+    if (check.series.empty()) return unknown;
     const QString series = Text(check.series);
     if (!check.standard) {
         return QCoreApplication::translate("ReadingCheckText", "%1  ✗ нет в %2: %3, %4")
@@ -96,7 +108,36 @@ QString CheckDetails(const model::ReadingCheck& check, const QString& result,
     }
     sentences << Membership(check);
     if (check.otherEnd) sentences << OtherEndSentence(*check.otherEnd);
+    if (check.standard && OffersOtherEnd(check)) {
+        sentences << QCoreApplication::translate(
+            "ReadingCheckText",
+            "Оба прочтения правдоподобны. Посмотрите, какая крайняя полоса стоит дальше от "
+            "остальных: это полоса допуска, читать начинают с другого конца.");
+    }
     return sentences.join(u'\n');
+}
+
+QString MissingBandsSummary(const std::vector<int>& columns) {
+    QStringList numbers;
+    for (const int column : columns) numbers << QString::number(column);
+    if (numbers.size() == 1) {
+        return QCoreApplication::translate("ReadingCheckText", "⚠ Не выбрана полоса %1")
+            .arg(numbers.first());
+    }
+    const QString last = numbers.takeLast();
+    return QCoreApplication::translate("ReadingCheckText", "⚠ Не выбраны полосы %1 и %2")
+        .arg(numbers.join(u", "_s), last);
+}
+
+QString MissingBandsDetails() {
+    return QCoreApplication::translate(
+        "ReadingCheckText",
+        "Полоса, цвет которой не выбран, читается как пустая: без цифры, множителя или допуска. "
+        "Номинал посчитан без неё и может быть неверным: выберите цвет каждой полосы.");
+}
+
+QString StaleCheck() {
+    return QCoreApplication::translate("ReadingCheckText", "Полосы изменены — нажмите «Показать!»");
 }
 
 }  // namespace ui

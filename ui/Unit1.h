@@ -49,8 +49,10 @@ class TForm1 : public QWidget {
     void N3Click();                           // the results list's "Сопировать"
     void StaticText70Click(QObject* Sender);  // a legend was clicked (legends 70..81)
     void Button3Click(QObject* Sender);       // "Фон" (Button3) or "Шрифт" (Button4)
-    void StaticText69DblClick();              // the result label was double-clicked
-    void N4Click();  // the result label's "Цвета по номиналу…", Ctrl+L
+    void Button5Click();  // the colour panel's «Отмена», and Escape while the panel is open
+    void StaticText69DblClick();  // the result label was double-clicked
+    void N4Click();            // the result label's "Цвета по номиналу…", Ctrl+L
+    void StaticText86Click();  // the reading check's line: the other end, where it offers one
 
     // Applies the settings file to the window ("LOAD") or writes the window to it ("SAVE").
     void Settings(const QString& command);
@@ -60,6 +62,8 @@ class TForm1 : public QWidget {
     // grid, the legends and the colour panel pass on move and pick (ui::GridKeyboard).
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing asks first about a results list that was not saved (ui::ResultsList::allowClose).
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void connectSlots(const ui::FormBuilder& build);

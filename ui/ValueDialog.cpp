@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "model/ValueBands.h"
 #include "ui/Fonts.h"
 #include "ui/ModelWording.h"
+#include "ui/ValueRefusalText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +29,7 @@ ValueDialog::ValueDialog(QWidget* form)
     setMinimumWidth(380);
 
     edit_->setObjectName(u"ValueEdit"_s);
-    edit_->setPlaceholderText(tr("например 4,7к 5%"));
+    edit_->setPlaceholderText(tr("например %1").arg(ValueExample()));
     edit_->setAccessibleName(tr("Номинал и допуск"));
     edit_->setFont(SansFont(16));
     edit_->installEventFilter(this);
@@ -74,19 +76,18 @@ void ValueDialog::done(int result) {
 bool ValueDialog::judge() {
     const QString text = edit_->text();
     const QByteArray utf8 = text.toUtf8();
-    const auto entry = model::ParseValue({utf8.constData(), static_cast<std::size_t>(utf8.size())});
-    if (!entry) {
-        refuse(
-            tr("Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, "
-               "4K7 или R47"));
+    const auto read = model::ReadValue({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+    if (const auto* refused = std::get_if<model::ValueRefused>(&read)) {
+        refuse(RefusalText(*refused));
         return false;
     }
+    const auto& entry = std::get<model::ValueEntry>(read);
     const bool secondOk = switchBandCount_ && switchEntry_ == text;
     const int bandCount = secondOk ? *switchBandCount_ : bandCount_;
-    const auto bands = model::BandsOrRefusal(*entry, bandCount);
+    const auto bands = model::BandsOrRefusal(entry, bandCount);
     if (const auto* refusal = std::get_if<model::BandsRefusal>(&bands)) {
         QString shown = RefusalWords(*refusal);
-        switchBandCount_ = model::NearestBandCountFor(*entry, bandCount);
+        switchBandCount_ = model::NearestBandCountFor(entry, bandCount);
         if (switchBandCount_) {
             switchEntry_ = text;
             shown = tr("%1. Нажмите OK ещё раз, чтобы выбрать %2")
@@ -104,6 +105,10 @@ bool ValueDialog::judge() {
 // description while it shows.
 void ValueDialog::refuse(const QString& reason) {
     reason_->setText(reason);
+    // The dialog grows to show all of the wrapped reason.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height()) resize(width(), needed);
     edit_->setAccessibleDescription(reason);
     QAccessibleEvent alert(reason_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);

@@ -123,7 +123,7 @@ TEST(BandsForTest, SaysWhatToChange) {
         ASSERT_TRUE(std::holds_alternative<BandsRefusal>(refusal));
         EXPECT_EQ(std::get<BandsRefusal>(refusal).reason, kind);
         EXPECT_EQ(std::get<BandsRefusal>(refusal).bandCount, bandCount);
-        EXPECT_EQ(RefusalText(std::get<BandsRefusal>(refusal)), reason);
+        EXPECT_EQ(BandsRefusalText(std::get<BandsRefusal>(refusal)), reason);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -132,6 +133,31 @@ TEST_F(EnglishWindowTest, TheWindowAfterReadingsThroughTheGridHasNoCyrillicLette
     ExpectNoCyrillic(form, "after five bands");
 }
 
+TEST_F(EnglishWindowTest, TheWarningsOfTheCheckLineAndAStaleResultSpeakEnglish) {
+    TForm1& form = openAndRefresh();
+    readAndShow("4", {Yellow, Violet, Red, 0});
+    EXPECT_EQ(check()->text(), u"⚠ Band 4 not chosen"_s);
+    ExpectNoCyrillic(form, "with a band left out");
+
+    readAndShow("4", {Yellow, Violet, Red, Gold});
+    click(cell(2, Black));
+    EXPECT_EQ(check()->text(), u"Bands changed: press “Show!”"_s);
+    EXPECT_TRUE(staticText(69)->accessibleName().endsWith("(out of date)"));
+    ExpectNoCyrillic(form, "with a stale result");
+}
+
+TEST_F(EnglishWindowTest, TheCloseQuestionSpeaksEnglish) {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    openAndRefresh();
+    readAndShow("4", {Yellow, Violet, Red, Gold});
+    answerNext(walking());
+    EXPECT_FALSE(window->close()) << "the question is left, as Cancel does";
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Rezistika");
+    EXPECT_EQ(shown[0].text, "Save the list of results?");
+}
+
 TEST_F(EnglishWindowTest, TheMenusSpeakEnglish) {
     openAndRefresh();
     auto* listMenu = child<QMenu>("PopupMenu1");
@@ -155,7 +181,8 @@ TEST_F(EnglishWindowTest, TheValueDialogSpeaksEnglishAndReadsBothLanguagesUnits)
     } refused[] = {
         {"abc",
          "The value cannot be read: type a number with a multiplier and a tolerance, for "
-         "example 4.7k 5%, 4K7 or R47"},
+         "example " +
+             localNumber("4,7") + "k 5%, 4K7 or R47"},
         {"4,72к",
          "4 bands carry two significant digits, the value has 3: round it to two digits. "
          "Press OK again to choose 5 bands"},
@@ -165,7 +192,7 @@ TEST_F(EnglishWindowTest, TheValueDialogSpeaksEnglishAndReadsBothLanguagesUnits)
     };
     answerNext([&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Colours from value");
-        EXPECT_EQ(field(dialog)->placeholderText(), "for example 4.7k 5%");
+        EXPECT_EQ(field(dialog)->placeholderText(), "for example " + localNumber("4,7") + "k 5%");
         ExpectNoCyrillic(dialog, "as it opens");
         for (const auto& entry : refused) {
             field(dialog)->setText(QString::fromUtf8(entry.typed));

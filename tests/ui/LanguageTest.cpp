@@ -45,7 +45,7 @@ TEST(RussianModelWording, IsTheModelsOwnText) {
         {Reason::kToleranceWithoutColour, 4, 2, 0, "7%"},
     };
     for (const auto& refusal : refusals) {
-        EXPECT_EQ(ui::RefusalWords(refusal).toStdString(), model::RefusalText(refusal));
+        EXPECT_EQ(ui::RefusalWords(refusal).toStdString(), model::BandsRefusalText(refusal));
     }
     for (const int bandCount : {3, 4, 5}) {
         EXPECT_EQ(ui::BandCountWords(bandCount).toStdString(), model::BandCountText(bandCount));

@@ -21,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@
 #include "ui/ModalDialogs.h"
 #include "ui/StaticText.h"
 #include "ui/Unit1.h"
+
+// Test failures print texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 struct ShownDialog {
     QString objectName;

@@ -194,10 +194,13 @@ def run_checks(program, workdir, env):
             fail(f"{len(found)} objects of role {role} named {name!r} ({description!r})")
         return found[0]
 
-    # The grid: radio buttons named by colour and caption, described by band and role.
-    one(pyatspi.ROLE_RADIO_BUTTON, "Фиолетовый, 7", "полоса 2, вторая цифра")
-    one(pyatspi.ROLE_RADIO_BUTTON, "Красный, x100", "полоса 3, множитель")
-    one(pyatspi.ROLE_RADIO_BUTTON, "Золотой", "полоса 4, допуск")
+    # The grid: radio buttons named by colour and caption, described by band and role and what
+    # the colour means there.
+    one(pyatspi.ROLE_RADIO_BUTTON, "Фиолетовый, 7",
+        "полоса 2, вторая цифра. Фиолетовый: цифра 7")
+    one(pyatspi.ROLE_RADIO_BUTTON, "Красный, x100",
+        "полоса 3, множитель. Красный: множитель ×100")
+    one(pyatspi.ROLE_RADIO_BUTTON, "Золотой", "полоса 4, допуск. Золотой: допуск 5%")
     violet = one(pyatspi.ROLE_PUSH_BUTTON, "Фиолетовый")
     if not violet.description:
         fail("the legend has no description")
@@ -264,11 +267,13 @@ def run_checks(program, workdir, env):
     expected = "Результат: 4,7кОм 5%"
     wait_for("the result label's new name", lambda: result.name == expected, pump=pump)
     wait_for("the name change to be announced", lambda: expected in heard, pump=pump)
-    chosen = one(pyatspi.ROLE_RADIO_BUTTON, "Желтый, 4", "полоса 1, первая цифра")
+    chosen = one(pyatspi.ROLE_RADIO_BUTTON, "Желтый, 4",
+                 "полоса 1, первая цифра. Желтый: цифра 4")
     if not chosen.getState().contains(pyatspi.STATE_CHECKED):
         fail("the chosen cell is not checked")
-    if one(pyatspi.ROLE_RADIO_BUTTON, "Желтый, 4", "полоса 2, вторая цифра").getState().contains(
-            pyatspi.STATE_CHECKED):
+    unchosen = one(pyatspi.ROLE_RADIO_BUTTON, "Желтый, 4",
+                   "полоса 2, вторая цифра. Желтый: цифра 4")
+    if unchosen.getState().contains(pyatspi.STATE_CHECKED):
         fail("a cell not chosen is checked")
     memo = one(pyatspi.ROLE_TEXT, "Результаты")
     text = memo.queryText().getText(0, -1)
