@@ -22,6 +22,7 @@
 #include "ui/ReadPng.h"
 #include "ui/ReadingCheckText.h"
 #include "ui/ResultsList.h"
+#include "ui/SmdText.h"
 #include "ui/StaticText.h"
 
 using namespace Qt::StringLiterals;
@@ -120,7 +121,8 @@ void Reading::show() {
                                                bands_[4], bandCount_, separator);
         if (check) {
             setCheck(CheckSummary(*check),
-                     CheckDetails(*check, result_->text(), tolerance_->text()));
+                     WithMarkings(CheckDetails(*check, result_->text(), tolerance_->text()),
+                                  nominal.value));
         } else {
             setCheck({}, {});
         }

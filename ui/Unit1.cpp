@@ -14,6 +14,7 @@
 #include "ui/GridKeyboard.h"
 #include "ui/Reading.h"
 #include "ui/ResultsList.h"
+#include "ui/SmdCodes.h"
 #include "ui/StaticText.h"
 #include "ui/TabGroups.h"
 #include "ui/WindowSettings.h"
@@ -70,6 +71,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             .resultDoubleClicked = [this] { StaticText69DblClick(); },
             .menuItem = [this] { N4Click(); },
         });
+    smdCodes_ = std::make_unique<ui::SmdCodes>(
+        build, coloursByValue_->resultMenu(), *reading_, *bandsEntry_,
+        ui::SmdCodes::Handlers{.menuItem = [this] { N5Click(); }});
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
     tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *keyboard_);
     settings_->start();
@@ -101,6 +105,7 @@ void TForm1::Button3Click(QObject* Sender) {
 
 void TForm1::StaticText69DblClick() { coloursByValue_->open(); }
 void TForm1::N4Click() { coloursByValue_->open(); }
+void TForm1::N5Click() { smdCodes_->open(); }
 
 void TForm1::Settings(const QString& command) { settings_->settings(command); }
 

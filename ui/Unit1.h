@@ -20,6 +20,7 @@ class ColourGrid;
 class GridKeyboard;
 class Reading;
 class ResultsList;
+class SmdCodes;
 class TabGroups;
 class WindowSettings;
 }  // namespace ui
@@ -50,6 +51,7 @@ class TForm1 : public QWidget {
     void Button3Click(QObject* Sender);       // "Фон" (Button3) or "Шрифт" (Button4)
     void StaticText69DblClick();              // the result label was double-clicked
     void N4Click();  // the result label's "Цвета по номиналу…", Ctrl+L
+    void N5Click();  // the result label's "SMD-код…", Ctrl+M
 
     // Applies the settings file to the window ("LOAD") or writes the window to it ("SAVE").
     void Settings(const QString& command);
@@ -67,6 +69,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<ui::WindowSettings> settings_;
     std::unique_ptr<ui::BandsEntry> bandsEntry_;
     std::unique_ptr<ui::ColoursByValue> coloursByValue_;
+    std::unique_ptr<ui::SmdCodes> smdCodes_;
     std::unique_ptr<ui::GridKeyboard> keyboard_;
     std::unique_ptr<ui::TabGroups> tabGroups_;
 };
