@@ -15,13 +15,14 @@ using namespace Qt::StringLiterals;
 namespace ui {
 
 SmdCodes::SmdCodes(const FormBuilder& build, QMenu& resultMenu, const Reading& reading,
-                   const BandsEntry& entry, Handlers handlers)
-    : form_(build.form()), reading_(reading), entry_(entry) {
-    QAction* item =
-        build.menuItem(&resultMenu, u"N5"_s, u"SMD-код…"_s, std::move(handlers.menuItem));
-    item->setShortcut(Qt::CTRL | Qt::Key_M);
+                   const BandsEntry& entry)
+    : form_(build.form()),
+      reading_(reading),
+      entry_(entry),
+      item_(build.menuItem(&resultMenu, u"N5"_s, u"SMD-код…"_s)) {
+    item_->setShortcut(Qt::CTRL | Qt::Key_M);
     // The window holds the item too, so that its shortcut works while the menu is closed.
-    form_.addAction(item);
+    form_.addAction(item_);
 }
 
 SmdDialog& SmdCodes::dialog() {

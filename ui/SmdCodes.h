@@ -5,8 +5,7 @@
 // asks for the code printed on a chip in SmdDialog; the grid then picks the cells of its
 // value as clicks do and shows the reading as «Показать!» does.
 
-#include <functional>
-
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -19,12 +18,11 @@ class SmdDialog;
 
 class SmdCodes {
   public:
-    struct Handlers {
-        std::function<void()> menuItem;  // N5Click, «SMD-код…», Ctrl+M
-    };
-
     SmdCodes(const FormBuilder& build, QMenu& resultMenu, const Reading& reading,
-             const BandsEntry& entry, Handlers handlers);
+             const BandsEntry& entry);
+
+    // The result label's menu item N5 «SMD-код…», with the shortcut Ctrl+M.
+    QAction* menuItem() const { return item_; }
 
     // Asks for a code; an accepted one enters the bands of its value, under the nearest band
     // count that carries them where the current one does not. A code without a tolerance
@@ -37,6 +35,7 @@ class SmdCodes {
     QWidget& form_;
     const Reading& reading_;
     const BandsEntry& entry_;
+    QAction* item_;
     SmdDialog* dialog_ = nullptr;  // built when first needed
 };
 
