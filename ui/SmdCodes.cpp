@@ -6,7 +6,6 @@
 
 #include "ui/BandsEntry.h"
 #include "ui/FormBuilder.h"
-#include "ui/ModalDialogs.h"
 #include "ui/Reading.h"
 #include "ui/SmdDialog.h"
 
@@ -32,8 +31,7 @@ SmdDialog& SmdCodes::dialog() {
 
 void SmdCodes::open() {
     SmdDialog& asked = dialog();
-    asked.prepare(reading_.bandCount());
-    if (RunModal(asked) != QDialog::Accepted) return;
+    if (!asked.ask(reading_.bandCount())) return;
     entry_.enter(asked.choice().bandCount, asked.choice().bands);
 }
 

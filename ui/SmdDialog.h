@@ -4,49 +4,25 @@
 // The dialog SmdDialog that reads the code printed on a chip resistor: the field SmdEdit and
 // the answer SmdResult under it, which says what the code reads as while it is typed, or why
 // it does not read; OK and Cancel. OK closes it only on a code whose value some band count
-// carries.
+// carries: the current one where it can, else the nearest that does.
 
-#include <QDialog>
-#include <QString>
-#include <array>
+#include <optional>
 
-class QLabel;
-class QLineEdit;
+#include "ui/EntryDialog.h"
 
 namespace ui {
 
-class SmdDialog : public QDialog {
+class SmdDialog : public EntryDialog {
     Q_OBJECT
 
   public:
-    // The bands of an accepted code's value (colour numbers by position, 0 for a tolerance
-    // the code does not give) and the band count they are meant for.
-    struct Choice {
-        std::array<int, 5> bands{};
-        int bandCount = 0;
-    };
-
     explicit SmdDialog(QWidget* form);
 
-    // Before each run: the bands are sought under this band count first, then under the
-    // nearest one that carries them. The field keeps the last code, selected.
-    void prepare(int bandCount);
-    // What the last accepted code asks for.
-    const Choice& choice() const { return choice_; }
-
-    // Only a code whose value the bands can carry closes the dialog as accepted.
-    void done(int result) override;
-
   private:
+    // What the code typed so far reads as; nothing while the field is empty.
     void answer();
-    bool judge();
-    void refuse(const QString& reason);
-    void setAnswer(const QString& text);
-
-    QLineEdit* edit_;
-    QLabel* answer_;
-    int bandCount_ = 0;
-    Choice choice_;
+    void preparing() override { answer(); }
+    std::optional<Choice> judge() override;
 };
 
 }  // namespace ui

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -34,15 +33,12 @@ class SmdCodesTest : public WindowTest {
         }
         return answers;
     }
-    static void clickOk(QDialog& dialog) {
-        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    }
     // An answer that types the code, notes what the dialog answered, and presses OK.
     static Answer typing(const QString& code, QString* answered = nullptr) {
         return [code, answered](QDialog& dialog) {
             typeCode(dialog, code);
             if (answered != nullptr) *answered = answerOf(dialog);
-            clickOk(dialog);
+            pressOk(dialog);
             return dialog.result();
         };
     }
@@ -87,7 +83,7 @@ TEST_F(SmdCodesTest, AThreeDigitCodeIsAnsweredAsTypedAndShowsItsBands) {
         fieldName = field(dialog)->accessibleName();
         typed = typeCode(dialog, "472");
         description = field(dialog)->accessibleDescription();
-        clickOk(dialog);
+        pressOk(dialog);
         return dialog.result();
     });
     pressCtrlM();
@@ -181,7 +177,7 @@ TEST_F(SmdCodesTest, AJumperAnUncarriedValueAndABadCodeKeepTheDialogOpen) {
         for (const QString code : {"000", "R047", "4K7", ""}) {
             typeCode(dialog, code);
             typed << answerOf(dialog);
-            clickOk(dialog);
+            pressOk(dialog);
             refused << answerOf(dialog);
             // What a screen reader reads: the answer label, and the field's description.
             spoken << QAccessible::queryAccessibleInterface(dialog.findChild<QLabel*>("SmdResult"))
