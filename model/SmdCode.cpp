@@ -88,11 +88,26 @@ std::string MultiplierLetterList() {
     return list;
 }
 
+// Spaces as typed or pasted: ASCII white space, the no-break space and the narrow one.
+constexpr std::array<std::string_view, 8> kSpaces{" ",  "\t", "\r",     "\n",
+                                                  "\v", "\f", "\u00A0", "\u202F"};
+
 std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kSpaces = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kSpaces);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+    const auto leading = [&text] {
+        return std::find_if(kSpaces.begin(), kSpaces.end(),
+                            [&text](std::string_view space) { return text.starts_with(space); });
+    };
+    const auto trailing = [&text] {
+        return std::find_if(kSpaces.begin(), kSpaces.end(),
+                            [&text](std::string_view space) { return text.ends_with(space); });
+    };
+    for (auto space = leading(); space != kSpaces.end(); space = leading()) {
+        text.remove_prefix(space->size());
+    }
+    for (auto space = trailing(); space != kSpaces.end(); space = trailing()) {
+        text.remove_suffix(space->size());
+    }
+    return text;
 }
 
 struct FoldedCode {

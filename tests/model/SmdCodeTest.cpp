@@ -98,6 +98,7 @@ TEST(ReadSmdCodeTest, ReadsEachKindOfCode) {
         {"96F", Eia96, {976, 5}, "1%"},
         // Spaces around, small letters, and the Cyrillic look-alikes.
         {" \t4r7 ", Three, {47, -1}},
+        {"\u00A0472\u202F", Three, {47, 2}},
         {"01c", Eia96, {100, 2}, "1%"},
         {"4Р7", Three, {47, -1}},
         {"r47", Three, {47, -2}},
