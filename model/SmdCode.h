@@ -16,8 +16,8 @@ namespace model {
 enum class SmdKind { Jumper, ThreeDigit, FourDigit, Eia96 };
 
 struct SmdValue {
-    std::int64_t significand =
-        0;  // the value is significand · 10^exponent ohms (any representation)
+    // The value is significand · 10^exponent ohms (any representation).
+    std::int64_t significand = 0;
     int exponent = 0;
 };
 
@@ -25,8 +25,8 @@ struct SmdReading {
     SmdKind kind = SmdKind::ThreeDigit;
     SmdValue value;
     std::string tolerance;  // "1%" for an EIA-96 code; empty where the code says none
-    std::optional<SmdValue>
-        otherReading;  // the EIA-96 reading of a code that reads both ways, when it differs
+    // The EIA-96 reading of a code that reads both ways, when it differs.
+    std::optional<SmdValue> otherReading;
 };
 
 // Spaces around the code are ignored, letters read in either case, and the Cyrillic letters
@@ -36,8 +36,8 @@ struct SmdReading {
 std::variant<SmdReading, std::string> ReadSmdCode(std::string_view text);
 
 struct SmdMarkings {
-    std::optional<std::string> threeDigit, fourDigit,
-        eia96;  // each empty where the value has no such code
+    // Each empty where the value has no such code.
+    std::optional<std::string> threeDigit, fourDigit, eia96;
 };
 
 // The codes makers print for a value: every one reads back through ReadSmdCode to it. The
