@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 #include "CommandLine.h"
 #include "ui/ReadPng.h"
@@ -19,6 +20,12 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
+// Read once the event loop runs, after the window is shown: X11 takes every size from the
+// icon, and the window need not wait for their decoding and transfer to be mapped.
+void SetApplicationIconWhenShown() {
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -29,7 +36,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("rezistika"));
     QApplication::setApplicationVersion(QStringLiteral(REZISTIKA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(REZISTIKA_APP_ID));
-    QApplication::setWindowIcon(ApplicationIcon());
+    SetApplicationIconWhenShown();
 
     // The window's texts and Qt's own in the desktop's language, where the program has it.
     ui::InstallTranslations();

@@ -191,6 +191,55 @@
         <source>Допуск %1 не обозначается цветом: введите %2</source>
         <translation>The tolerance %1 has no colour: type %2</translation>
     </message>
+    <message numerus="yes">
+        <source>В коде %n знаков: SMD-код — это три или четыре знака, перемычка — от одного до четырёх нулей</source>
+        <translation>
+            <numerusform>The code has %n character: an SMD code has three or four, a jumper one to four zeros</numerusform>
+            <numerusform>The code has %n characters: an SMD code has three or four, a jumper one to four zeros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>В коде %n знак: SMD-код — это три или четыре знака, перемычка — от одного до четырёх нулей</source>
+        <translation>
+            <numerusform>The code has %n character: an SMD code has three or four, a jumper one to four zeros</numerusform>
+            <numerusform>The code has %n characters: an SMD code has three or four, a jumper one to four zeros</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>В коде %n знака: SMD-код — это три или четыре знака, перемычка — от одного до четырёх нулей</source>
+        <translation>
+            <numerusform>The code has %n character: an SMD code has three or four, a jumper one to four zeros</numerusform>
+            <numerusform>The code has %n characters: an SMD code has three or four, a jumper one to four zeros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Код пуст: введите три или четыре знака с резистора, например 472, 4R7 или 01C</source>
+        <translation>The code is empty: type the three or four characters on the resistor, for example 472, 4R7 or 01C</translation>
+    </message>
+    <message>
+        <source>Знака «%1» в SMD-коде не бывает: в нём только цифры и буквы</source>
+        <translation>An SMD code has no “%1”: only digits and letters</translation>
+    </message>
+    <message>
+        <source>В SMD-коде только цифры и латинские буквы: уберите другие знаки</source>
+        <translation>An SMD code has only digits and Latin letters: remove the other characters</translation>
+    </message>
+    <message>
+        <source>Буквы %1 нет среди множителей EIA-96: за номером стоит %2</source>
+        <translation>%1 is no multiplier letter of EIA-96: the number is followed by %2</translation>
+    </message>
+    <message>
+        <source>Номера %1 нет в EIA-96: номера от 01 до 96</source>
+        <translation>EIA-96 has no number %1: its numbers go from 01 to 96</translation>
+    </message>
+    <message>
+        <source>Буква %1 в таком коде не бывает: в трёх- и четырёхзначном коде только цифры и одна R, десятичная запятая</source>
+        <translation>A code of this kind has no letter %1: a three- or four-digit code has only digits and one R, the decimal mark</translation>
+    </message>
+    <message>
+        <source>В коде больше одной буквы R: R — десятичная запятая, она одна</source>
+        <translation>The code has more than one R: R is the decimal mark, and there is one only</translation>
+    </message>
 </context>
 <context>
     <name>Reading</name>
@@ -376,6 +425,36 @@ Save the list in UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>SmdCodes</name>
+    <message>
+        <source>SMD-код…</source>
+        <translation>SMD code…</translation>
+    </message>
+</context>
+<context>
+    <name>SmdText</name>
+    <message>
+        <source>перемычка</source>
+        <translation>jumper</translation>
+    </message>
+    <message>
+        <source>трёхзначный код</source>
+        <translation>three-digit code</translation>
+    </message>
+    <message>
+        <source>четырёхзначный код</source>
+        <translation>four-digit code</translation>
+    </message>
+    <message>
+        <source>код EIA-96, допуск %1</source>
+        <translation>EIA-96 code, tolerance %1</translation>
+    </message>
+    <message>
+        <source>или EIA-96: %1 1%</source>
+        <translation>or EIA-96: %1 1%</translation>
+    </message>
+</context>
+<context>
     <name>ValueRefusalText</name>
     <message>
         <source>«%1»</source>
@@ -505,6 +584,36 @@ Save the list in UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>ui::EntryDialog</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SmdDialog</name>
+    <message>
+        <source>Ни 3, ни 4, ни 5 полос не несут %1: полосы несут номиналы от 0,1 Ом, а три значащие цифры — от 1 Ом</source>
+        <translation>Neither 3, 4 nor 5 bands carry %1: bands carry values from 0.1 Ω, and three significant digits from 1 Ω</translation>
+    </message>
+    <message>
+        <source>SMD-код</source>
+        <translation>SMD code</translation>
+    </message>
+    <message>
+        <source>Код на резисторе</source>
+        <translation>Code on the resistor</translation>
+    </message>
+    <message>
+        <source>например 472, 4R7, 01C</source>
+        <translation>for example 472, 4R7, 01C</translation>
+    </message>
+    <message>
+        <source>Перемычку 0 Ом обозначают одной чёрной полосой, а окно показывает 3, 4 или 5 полос</source>
+        <translation>A 0 Ω jumper is marked with one black band, and the window shows 3, 4 or 5 bands</translation>
+    </message>
+</context>
+<context>
     <name>ui::ValueDialog</name>
     <message>
         <source>Цвета по номиналу</source>
@@ -513,10 +622,6 @@ Save the list in UTF-8?</translation>
     <message>
         <source>Номинал и допуск</source>
         <translation>Value and tolerance</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>%1. Нажмите OK ещё раз, чтобы выбрать %2</source>

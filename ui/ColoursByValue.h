@@ -29,6 +29,9 @@ class ColoursByValue {
     // moved to the new tolerance column when the band count changed.
     void open();
 
+    // The result label's context menu, which other ways of reading a resistor join.
+    QMenu& resultMenu() const { return *menu_; }
+
   private:
     ValueDialog& dialog();
 

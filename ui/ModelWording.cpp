@@ -44,12 +44,40 @@ QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// "a, b, … или z".
+QString Choices(QStringList texts) {
+    const QString last = texts.takeLast();
+    return QCoreApplication::translate("ModelWording", "%1 или %2").arg(texts.join(u", "_s), last);
+}
+
 // "10%, 5%, … или 0,05%".
 QString ToleranceChoices() {
     QStringList texts;
     for (const std::string_view tolerance : model::ColourTolerances()) texts << FromUtf8(tolerance);
-    const QString last = texts.takeLast();
-    return QCoreApplication::translate("ModelWording", "%1 или %2").arg(texts.join(u", "_s), last);
+    return Choices(texts);
+}
+
+// The code's length in the Russian form its number takes ("1 знак", "3 знака", "5 знаков"); a
+// translation has its own forms for the number.
+QString LengthWords(std::size_t count) {
+    const std::size_t lastTwo = count % 100;
+    const std::size_t last = count % 10;
+    const char* russian = QT_TRANSLATE_N_NOOP(
+        "ModelWording",
+        "В коде %n знаков: SMD-код — это три или четыре знака, перемычка — от одного до четырёх "
+        "нулей");
+    if (last == 1 && lastTwo != 11) {
+        russian = QT_TRANSLATE_N_NOOP(
+            "ModelWording",
+            "В коде %n знак: SMD-код — это три или четыре знака, перемычка — от одного до четырёх "
+            "нулей");
+    } else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
+        russian = QT_TRANSLATE_N_NOOP(
+            "ModelWording",
+            "В коде %n знака: SMD-код — это три или четыре знака, перемычка — от одного до четырёх "
+            "нулей");
+    }
+    return QCoreApplication::translate(kContext, russian, nullptr, static_cast<int>(count));
 }
 
 }  // namespace
@@ -113,6 +141,49 @@ QString RefusalWords(const model::BandsRefusal& refusal) {
             return QCoreApplication::translate("ModelWording",
                                                "Допуск %1 не обозначается цветом: введите %2")
                 .arg(tolerance, ToleranceChoices());
+    }
+    return {};
+}
+
+QString SmdRefusalWords(const model::SmdRefusal& refusal) {
+    using Reason = model::SmdRefusal::Reason;
+    const QString text = FromUtf8(refusal.text);
+    switch (refusal.reason) {
+        case Reason::kEmpty:
+            return QCoreApplication::translate("ModelWording",
+                                               "Код пуст: введите три или четыре знака с "
+                                               "резистора, например 472, 4R7 или 01C");
+        case Reason::kForeignSign:
+            return QCoreApplication::translate(
+                       "ModelWording",
+                       "Знака «%1» в SMD-коде не бывает: в нём только цифры и буквы")
+                .arg(text);
+        case Reason::kOtherCharacter:
+            return QCoreApplication::translate(
+                "ModelWording", "В SMD-коде только цифры и латинские буквы: уберите другие знаки");
+        case Reason::kLength:
+            return LengthWords(refusal.count);
+        case Reason::kEia96Letter: {
+            QStringList letters;
+            for (const char letter : model::Eia96MultiplierLetters())
+                letters << QString(QLatin1Char(letter));
+            return QCoreApplication::translate(
+                       "ModelWording", "Буквы %1 нет среди множителей EIA-96: за номером стоит %2")
+                .arg(text, Choices(letters));
+        }
+        case Reason::kEia96Number:
+            return QCoreApplication::translate("ModelWording",
+                                               "Номера %1 нет в EIA-96: номера от 01 до 96")
+                .arg(text);
+        case Reason::kLetterInDigitCode:
+            return QCoreApplication::translate(
+                       "ModelWording",
+                       "Буква %1 в таком коде не бывает: в трёх- и четырёхзначном коде только "
+                       "цифры и одна R, десятичная запятая")
+                .arg(text);
+        case Reason::kSeveralR:
+            return QCoreApplication::translate(
+                "ModelWording", "В коде больше одной буквы R: R — десятичная запятая, она одна");
     }
     return {};
 }

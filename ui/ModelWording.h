@@ -8,6 +8,7 @@
 #include <QString>
 #include <string_view>
 
+#include "model/SmdCode.h"
 #include "model/ValueBands.h"
 
 namespace ui {
@@ -25,5 +26,8 @@ QString BandCountWords(int bandCount);
 
 // Why a band count cannot carry a value, and what to change.
 QString RefusalWords(const model::BandsRefusal& refusal);
+
+// Why a text reads as no SMD code, and what to type.
+QString SmdRefusalWords(const model::SmdRefusal& refusal);
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "model/ReadingCheck.h"
 #include "ui/ModelWording.h"
 #include "ui/ReadingCheckText.h"
+#include "ui/SmdText.h"
 
 namespace ui {
 
@@ -54,14 +55,15 @@ ShownReading ReadingToShow(const Bands& bands, int bandCount, const std::string&
     if (!layout) return shown;
     if (const std::vector<int> missing = MissingBands(bands, *layout); !missing.empty()) {
         shown.check = MissingBandsSummary(missing);
-        shown.checkDetails = MissingBandsDetails();
+        shown.checkDetails = WithMarkings(MissingBandsDetails(), nominal.value);
         return shown;
     }
     const auto check = model::CheckReading(bands[0], bands[1], bands[2], bands[3], bands[4],
                                            bandCount, decimalSeparator);
     if (!check) return shown;
     shown.check = CheckSummary(*check);
-    shown.checkDetails = CheckDetails(*check, shown.result, shown.tolerance);
+    shown.checkDetails =
+        WithMarkings(CheckDetails(*check, shown.result, shown.tolerance), nominal.value);
     if (OffersOtherEnd(*check)) shown.otherEnd = FromTheOtherEnd(bands, *layout);
     return shown;
 }

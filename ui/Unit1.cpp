@@ -22,6 +22,7 @@
 #include "ui/GridKeyboard.h"
 #include "ui/Reading.h"
 #include "ui/ResultsList.h"
+#include "ui/SmdCodes.h"
 #include "ui/StaticText.h"
 #include "ui/TabGroups.h"
 #include "ui/WindowSettings.h"
@@ -54,6 +55,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             .show = [this] { Button2Click(); },
         });
     coloursByValue_ = std::make_unique<ui::ColoursByValue>(build, *reading_, *bandsEntry_);
+    smdCodes_ = std::make_unique<ui::SmdCodes>(build, coloursByValue_->resultMenu(), *reading_,
+                                               *bandsEntry_);
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
     tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *reading_, *keyboard_);
     connectSlots(build);
@@ -92,6 +95,7 @@ void TForm1::connectSlots(const ui::FormBuilder& build) {
     build.connect(coloursByValue_->menuItem(), &QAction::triggered, this, &TForm1::N4Click);
     build.connect(reading_->checkLabel(), &ui::StaticText::clicked, this,
                   &TForm1::StaticText86Click);
+    build.connect(smdCodes_->menuItem(), &QAction::triggered, this, &TForm1::N5Click);
 }
 
 TForm1::~TForm1() = default;
@@ -126,6 +130,7 @@ void TForm1::Button5Click() { grid_->closeColourPanel(); }
 
 void TForm1::StaticText69DblClick() { coloursByValue_->open(); }
 void TForm1::N4Click() { coloursByValue_->open(); }
+void TForm1::N5Click() { smdCodes_->open(); }
 
 void TForm1::StaticText86Click() {
     if (const auto otherEnd = reading_->otherEndBands()) {

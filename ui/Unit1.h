@@ -21,6 +21,7 @@ class ColourGrid;
 class GridKeyboard;
 class Reading;
 class ResultsList;
+class SmdCodes;
 class TabGroups;
 class WindowSettings;
 }  // namespace ui
@@ -53,6 +54,7 @@ class TForm1 : public QWidget {
     void StaticText69DblClick();  // the result label was double-clicked
     void N4Click();            // the result label's "Цвета по номиналу…", Ctrl+L
     void StaticText86Click();  // the reading check's line: the other end, where it offers one
+    void N5Click();            // the result label's "SMD-код…", Ctrl+M
 
     // Applies the settings file to the window ("LOAD") or writes the window to it ("SAVE").
     void Settings(const QString& command);
@@ -74,6 +76,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<ui::WindowSettings> settings_;
     std::unique_ptr<ui::BandsEntry> bandsEntry_;
     std::unique_ptr<ui::ColoursByValue> coloursByValue_;
+    std::unique_ptr<ui::SmdCodes> smdCodes_;
     std::unique_ptr<ui::GridKeyboard> keyboard_;
     std::unique_ptr<ui::TabGroups> tabGroups_;
 };

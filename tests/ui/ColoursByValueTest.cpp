@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -28,9 +27,6 @@ class ColoursByValueTest : public WindowTest {
     static void type(QDialog& dialog, const QString& text) {
         field(dialog)->selectAll();
         field(dialog)->insert(text);
-    }
-    static void pressOk(QDialog& dialog) {
-        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
     // An answer that types the entry and presses OK once for each of `oks`.
     static Answer entering(const QString& text, int oks = 1) {

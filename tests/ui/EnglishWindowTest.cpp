@@ -214,6 +214,42 @@ TEST_F(EnglishWindowTest, TheValueDialogSpeaksEnglishAndReadsBothLanguagesUnits)
     EXPECT_EQ(tolerance(), "1%");
 }
 
+TEST_F(EnglishWindowTest, TheSmdDialogSpeaksEnglish) {
+    openAndRefresh();
+    EXPECT_EQ(child<QMenu>("PopupMenu2")->findChild<QAction*>("N5")->text(), "SMD code…");
+    const auto field = [](QDialog& dialog) { return dialog.findChild<QLineEdit*>("SmdEdit"); };
+    const auto answer = [](QDialog& dialog) {
+        return dialog.findChild<QLabel*>("SmdResult")->text();
+    };
+    answerNext([&](QDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "SMD code");
+        ExpectNoCyrillic(dialog, "as it opens");
+        field(dialog)->setText("472");
+        EXPECT_EQ(answer(dialog), localNumber("4,7") + u" kΩ — three-digit code"_s);
+        field(dialog)->setText("01C");
+        EXPECT_TRUE(answer(dialog).startsWith(u"10 kΩ — EIA-96 code, tolerance 1%\n"_s))
+            << answer(dialog).toStdString();
+        ExpectNoCyrillic(dialog, "with an EIA-96 code");
+        field(dialog)->setText("47");
+        EXPECT_EQ(answer(dialog),
+                  "The code has 2 characters: an SMD code has three or four, a "
+                  "jumper one to four zeros");
+        for (const char* refused : {"4.7", "4К7", "5", "47K", "97A", "4K7", "R4R7", "10R"}) {
+            field(dialog)->setText(QString::fromUtf8(refused));
+            EXPECT_FALSE(answer(dialog).isEmpty()) << refused;
+            ExpectNoCyrillic(dialog, refused);
+        }
+        field(dialog)->setText("0");
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(answer(dialog),
+                  u"A 0 Ω jumper is marked with one black band, and the window shows 3, 4 or 5 "
+                  u"bands"_s);
+        return int(QDialog::Rejected);
+    });
+    child<QMenu>("PopupMenu2")->findChild<QAction*>("N5")->trigger();
+    ASSERT_EQ(shown.size(), 1u);
+}
+
 TEST_F(EnglishWindowTest, TheColourPanelAndThePickerSpeakEnglish) {
     TForm1& form = openAndRefresh();
     click(staticText(74));  // the brown legend

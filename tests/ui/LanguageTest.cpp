@@ -47,6 +47,20 @@ TEST(RussianModelWording, IsTheModelsOwnText) {
     for (const auto& refusal : refusals) {
         EXPECT_EQ(ui::RefusalWords(refusal).toStdString(), model::BandsRefusalText(refusal));
     }
+    using SmdReason = model::SmdRefusal::Reason;
+    const model::SmdRefusal smdRefusals[] = {
+        {SmdReason::kEmpty, {}, 0},          {SmdReason::kForeignSign, ".", 0},
+        {SmdReason::kOtherCharacter, {}, 0}, {SmdReason::kEia96Letter, "K", 0},
+        {SmdReason::kEia96Number, "97", 0},  {SmdReason::kLetterInDigitCode, "K", 0},
+        {SmdReason::kSeveralR, {}, 0},
+    };
+    for (const auto& refusal : smdRefusals) {
+        EXPECT_EQ(ui::SmdRefusalWords(refusal).toStdString(), model::SmdRefusalText(refusal));
+    }
+    for (const std::size_t count : {1U, 2U, 5U, 11U, 12U, 21U, 22U, 25U, 111U}) {
+        const model::SmdRefusal length{SmdReason::kLength, {}, count};
+        EXPECT_EQ(ui::SmdRefusalWords(length).toStdString(), model::SmdRefusalText(length));
+    }
     for (const int bandCount : {3, 4, 5}) {
         EXPECT_EQ(ui::BandCountWords(bandCount).toStdString(), model::BandCountText(bandCount));
     }

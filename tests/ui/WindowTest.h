@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
@@ -68,6 +69,11 @@ class WindowTest : public ::testing::Test {
             dialog.done(QDialog::Accepted);
             return dialog.result();
         };
+    }
+
+    // Presses a dialog's OK button.
+    static void pressOk(QDialog& dialog) {
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
 
     TForm1& open() {
