@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The outcome of a file write: done, or what failed and the system's error number.
-
-#include <string>
+// The outcome of a file write: done, or what failed and the system's error number. The faults
+// also cover the reading of a file that a write is about to edit; the window words each of
+// them in one table (ui/WriteFailureText.h).
 
 namespace settings {
 
 enum class WriteFault {
     None,
-    ForeignLink,  // the path is a symbolic link that belongs to another user
-    NotAFile,     // something other than a regular file stands there, or links loop
-    NoTemporary,  // no new file can be made in the directory, so no atomic replacement
-    Write,        // the new bytes could not be written out
-    Replace,      // the new file could not take the old one's place
+    ForeignLink,      // the path is a symbolic link that belongs to another user
+    NotAFile,         // something other than a regular file stands there, or links loop
+    NoTemporary,      // no new file can be made in the directory, so no atomic replacement
+    Write,            // the new bytes could not be written out
+    Replace,          // the new file could not take the old one's place
+    Locked,           // another process kept the directory's lock past the time a write waits
+    Unreadable,       // the file to edit could not be read
+    TooLarge,         // the file is larger than the writer edits
+    ForeignEncoding,  // the file is in UTF-16 or UTF-32, which the writer does not edit
 };
 
 class [[nodiscard]] WriteResult {
@@ -25,9 +29,7 @@ class [[nodiscard]] WriteResult {
     WriteFault fault() const { return fault_; }
     int error() const { return error_; }  // errno, or 0 where the refusal is this program's
 
-    // What failed and why, in English, for messages of their own language: "No space left on
-    // device"; empty when the write was done.
-    std::string reason() const;
+    friend bool operator==(const WriteResult&, const WriteResult&) = default;
 
   private:
     WriteResult(WriteFault fault, int error) : fault_(fault), error_(error) {}

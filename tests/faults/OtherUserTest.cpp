@@ -54,7 +54,7 @@ TEST_F(OtherUserTest, AWriterThatMayChangeTheFileButNotItsDirectoryIsRefused) {
     WriteBytes(IniFile(), other);
     ASSERT_EQ(::chown(IniFile().c_str(), kNobody, kNobody), 0);
     EXPECT_EQ(WriteAsNobody(1),
-              std::pair(1, Unwritable(IniFile(), NoAtomicReplace("Permission denied"))));
+              std::pair(1, "Unable to write to " + IniFile().string() + ": Permission denied"));
     EXPECT_EQ(ReadBytes(IniFile()), other);
     EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"adjustment.ini"});
 }
@@ -82,9 +82,8 @@ TEST_F(OtherUserTest, ALinkOfAnotherUserIsNotFollowed) {
     std::filesystem::create_symlink("passwd", IniFile());
     ASSERT_EQ(::lchown(IniFile().c_str(), kNobody, kNobody), 0);
 
-    EXPECT_EQ(
-        WriteFailure(IniFile(), OtherRecord()),
-        Unwritable(IniFile(), "it is a symbolic link of another user, which is not followed"));
+    EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()),
+              Unwritable(IniFile(), settings::WriteFault::ForeignLink));
     EXPECT_EQ(ReadBytes(Dir() / "passwd"), target);
     EXPECT_TRUE(std::filesystem::is_symlink(IniFile()));
 
@@ -92,6 +91,17 @@ TEST_F(OtherUserTest, ALinkOfAnotherUserIsNotFollowed) {
     WriteSettingsFile(IniFile(), OtherRecord());
     EXPECT_EQ(ReadSettingsFile(Dir() / "passwd"), OtherRecord())
         << "the user's own link is followed";
+}
+
+// Another user's lock on a directory all may read, such as /tmp, holds no write for long.
+TEST_F(OtherUserTest, ALockOfAnotherUserIsWaitedForBrieflyThenTheWriteIsRefused) {
+    WriteSettingsFile(IniFile(), DesignedRecord(1, true));
+    const std::string before = ReadBytes(IniFile());
+    const LockHolder holder(Dir(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()),
+              Unwritable(IniFile(), settings::WriteFault::Locked));
+    EXPECT_TRUE(holder.holding());
+    EXPECT_EQ(ReadBytes(IniFile()), before);
 }
 
 }  // namespace
