@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "files/FileReplace.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,9 +11,9 @@
 #include <chrono>
 #include <random>
 
-#include "settings/FileBytes.h"
+#include "files/FileBytes.h"
 
-namespace settings {
+namespace files {
 namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel follows them
@@ -164,4 +166,4 @@ WriteResult ReplaceFileBytes(const std::filesystem::path& path, std::string_view
     return result;
 }
 
-}  // namespace settings
+}  // namespace files

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/FolderLock.h"
+#include "files/FolderLock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -14,7 +14,7 @@
 #include <optional>
 #include <thread>
 
-namespace settings {
+namespace files {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -160,4 +160,4 @@ FolderLock::~FolderLock() {
     ::close(fd_);
 }
 
-}  // namespace settings
+}  // namespace files

@@ -13,7 +13,7 @@
 
 #include <filesystem>
 
-namespace settings {
+namespace files {
 
 class FolderLock {
   public:
@@ -46,4 +46,4 @@ class FolderLock {
     int error_ = 0;
 };
 
-}  // namespace settings
+}  // namespace files

@@ -5,7 +5,7 @@
 // also cover the reading of a file that a write is about to edit; the window words each of
 // them in one table (ui/WriteFailureText.h).
 
-namespace settings {
+namespace files {
 
 enum class WriteFault {
     None,
@@ -38,4 +38,4 @@ class [[nodiscard]] WriteResult {
     int error_;
 };
 
-}  // namespace settings
+}  // namespace files

@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "settings/FileBytes.h"
-#include "settings/FolderLock.h"
+#include "files/FileBytes.h"
+#include "files/FileReplace.h"
+#include "files/FolderLock.h"
 #include "settings/IniText.h"
 #include "settings/SettingsEntries.h"
 #include "settings/SettingsLocation.h"
@@ -16,17 +17,18 @@
 namespace settings {
 namespace {
 
-using State = FileContent::State;
+using State = files::FileContent::State;
 
-FileProblem Problem(const std::filesystem::path& file, bool reading, WriteFault fault, int error) {
-    return {std::filesystem::absolute(file), reading, WriteResult::Failed(fault, error)};
+FileProblem Problem(const std::filesystem::path& file, bool reading, files::WriteFault fault,
+                    int error) {
+    return {std::filesystem::absolute(file), reading, files::WriteResult::Failed(fault, error)};
 }
 
 // Why the file's content is no settings file to read or rewrite: too large or in UTF-16/32.
-std::optional<WriteFault> ForeignFault(const FileContent& content) {
-    if (content.state == State::TooLarge) return WriteFault::TooLarge;
+std::optional<files::WriteFault> ForeignFault(const files::FileContent& content) {
+    if (content.state == State::TooLarge) return files::WriteFault::TooLarge;
     if (content.state == State::Read && InUtf16Or32(content.bytes)) {
-        return WriteFault::ForeignEncoding;
+        return files::WriteFault::ForeignEncoding;
     }
     return std::nullopt;
 }
@@ -53,7 +55,7 @@ SettingsRecord RecordOf(const std::vector<std::optional<std::string>>& values) {
 // The current content of the file that a write of `file` changes, `target`, for an edit; an
 // absent file starts empty. Throws, naming `file`, where it is not to be rewritten.
 std::string TextToEdit(const std::filesystem::path& file, const std::filesystem::path& target) {
-    FileContent content = ReadFileBytes(target, kMaxSettingsFileSize);
+    files::FileContent content = files::ReadFileBytes(target, kMaxSettingsFileSize);
     if (const auto foreign = ForeignFault(content)) {
         throw WriteError(Problem(file, false, *foreign, 0));
     }
@@ -63,18 +65,18 @@ std::string TextToEdit(const std::filesystem::path& file, const std::filesystem:
         case State::Absent:
             return {};
         case State::Unreadable:
-            throw WriteError(Problem(file, true, WriteFault::Unreadable, content.error));
+            throw WriteError(Problem(file, true, files::WriteFault::Unreadable, content.error));
         case State::NotAFile:
         case State::TooLarge:
             break;
     }
-    throw WriteError(Problem(file, false, WriteFault::NotAFile, 0));
+    throw WriteError(Problem(file, false, files::WriteFault::NotAFile, 0));
 }
 
 // The file a write of `file` changes, links followed: its directory is the one to lock.
 std::filesystem::path WrittenFile(const std::filesystem::path& file) {
     std::filesystem::path target = file;
-    if (const WriteResult followed = FollowOwnLinks(target); !followed.ok()) {
+    if (const files::WriteResult followed = files::FollowOwnLinks(target); !followed.ok()) {
         throw WriteError(Problem(file, false, followed.fault(), followed.error()));
     }
     return target;
@@ -87,9 +89,9 @@ SettingsRecord WriteEntries(const std::filesystem::path& file, const SettingsRec
                             const SettingsRecord* lastRead) {
     CreateMissingDirectories(file.parent_path());
     const std::filesystem::path target = WrittenFile(file);
-    const FolderLock lock(target);
+    const files::FolderLock lock(target);
     if (!lock.allowsEdit())
-        throw WriteError(Problem(file, false, WriteFault::Locked, lock.error()));
+        throw WriteError(Problem(file, false, files::WriteFault::Locked, lock.error()));
     const std::string text = TextToEdit(file, target);
     const std::vector<SettingsEntry>& entries = SettingsEntries();
     const std::vector<IniName>& names = SettingsEntryNames();
@@ -105,7 +107,8 @@ SettingsRecord WriteEntries(const std::filesystem::path& file, const SettingsRec
     }
     std::vector<IniValue> values;
     for (const auto& [entry, value] : changes) values.push_back({names[entry], value});
-    if (const WriteResult written = ReplaceFileBytes(target, WriteIniValues(text, values));
+    if (const files::WriteResult written =
+            files::ReplaceFileBytes(target, WriteIniValues(text, values));
         !written.ok()) {
         throw WriteError(Problem(file, false, written.fault(), written.error()));
     }
@@ -135,13 +138,13 @@ void PrintTo(const SettingsRecord& record, std::ostream* out) {
 }
 
 SettingsReading ReadSettings(const std::filesystem::path& file) {
-    const FileContent content = ReadFileBytes(file, kMaxSettingsFileSize);
+    const files::FileContent content = files::ReadFileBytes(file, kMaxSettingsFileSize);
     SettingsReading reading{
         RecordOf(std::vector<std::optional<std::string>>(SettingsEntries().size())), std::nullopt};
     if (const auto foreign = ForeignFault(content)) {
         reading.problem = Problem(file, true, *foreign, 0);
     } else if (content.state == State::Unreadable) {
-        reading.problem = Problem(file, true, WriteFault::Unreadable, content.error);
+        reading.problem = Problem(file, true, files::WriteFault::Unreadable, content.error);
     } else if (content.state == State::Read) {
         reading.record = RecordOf(ReadIniValues(content.bytes, SettingsEntryNames()));
     }

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "files/WriteResult.h"
 #include "model/ColourTable.h"
 #include "settings/ProfileInt.h"
-#include "settings/WriteResult.h"
 
 namespace settings {
 
@@ -44,7 +44,7 @@ void PrintTo(const SettingsRecord& record, std::ostream* out);
 struct FileProblem {
     std::filesystem::path file;
     bool reading;
-    WriteResult result;
+    files::WriteResult result;
 
     friend bool operator==(const FileProblem&, const FileProblem&) = default;
 };
@@ -85,7 +85,7 @@ void WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& 
 // writes the entries whose value in `wanted` differs from `lastRead`, and those the file lacks;
 // every other entry keeps what the file holds, whoever wrote it since. Gives the record the file
 // then holds. Throws WriteError; the file is then unchanged. Where another process keeps the lock
-// for about a second, the write is refused (WriteFault::Locked).
+// for about a second, the write is refused (files::WriteFault::Locked).
 SettingsRecord WriteSettingsChanges(const std::filesystem::path& file,
                                     const SettingsRecord& lastRead, const SettingsRecord& wanted);
 

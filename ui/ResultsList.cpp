@@ -15,7 +15,7 @@
 #include <QTextDocumentFragment>
 #include <algorithm>
 
-#include "settings/FileBytes.h"
+#include "files/FileReplace.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/ErrorBox.h"
 #include "ui/EventHook.h"
@@ -144,7 +144,7 @@ void ResultsList::saveTo(const QString& fileName) const {
     if (!outside.isEmpty() && !confirmUtf8(outside, codeset)) return;
     const QByteArray bytes =
         outside.isEmpty() ? QByteArray(EncoderForCodeset(codeset).encode(text)) : text.toUtf8();
-    if (const settings::WriteResult written = settings::ReplaceFileBytes(
+    if (const files::WriteResult written = files::ReplaceFileBytes(
             fileName.toStdU16String(),
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         !written.ok()) {

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace ui {
 namespace {
 
-using settings::WriteFault;
+using files::WriteFault;
 
 // The program's own words for a fault; the system's reason follows in brackets where there is
 // one. Without words of its own, the system's reason alone.
@@ -63,7 +63,7 @@ QString SystemReasonText(int error, bool reading) {
 
 }  // namespace
 
-QString WriteFailureText(const settings::WriteResult& result) {
+QString WriteFailureText(const files::WriteResult& result) {
     QString own;
     for (const FaultText& text : kFaultTexts) {
         if (text.fault == result.fault()) own = QString::fromUtf16(text.text);

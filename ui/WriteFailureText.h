@@ -6,14 +6,14 @@
 
 #include <QString>
 
+#include "files/WriteResult.h"
 #include "settings/SettingsFile.h"
-#include "settings/WriteResult.h"
 
 namespace ui {
 
 // "на диске нет места", "в этой папке нельзя создать новый файл, ... (нет прав на запись)": the
 // reason alone, to follow the name of the file.
-QString WriteFailureText(const settings::WriteResult& result);
+QString WriteFailureText(const files::WriteResult& result);
 
 // The message for a settings file that was not read or written, with "%1" where the file's
 // path goes (ui/ErrorBox.h: ShowFileErrorBox fits it to the screen).

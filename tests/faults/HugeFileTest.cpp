@@ -36,7 +36,7 @@ TEST_F(HugeFileTest, ATwoHundredMegabyteFileIsNeitherReadNorWritten) {
     EXPECT_EQ(reading.record, DesignedRecord(1, true));
     EXPECT_TRUE(reading.problem.has_value());
     EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()),
-              Unwritable(IniFile(), settings::WriteFault::TooLarge));
+              Unwritable(IniFile(), files::WriteFault::TooLarge));
     EXPECT_LT(PeakMemory() - memory, std::size_t{4} << 20);
 
     struct stat after {};

@@ -83,7 +83,7 @@ TEST_F(OtherUserTest, ALinkOfAnotherUserIsNotFollowed) {
     ASSERT_EQ(::lchown(IniFile().c_str(), kNobody, kNobody), 0);
 
     EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()),
-              Unwritable(IniFile(), settings::WriteFault::ForeignLink));
+              Unwritable(IniFile(), files::WriteFault::ForeignLink));
     EXPECT_EQ(ReadBytes(Dir() / "passwd"), target);
     EXPECT_TRUE(std::filesystem::is_symlink(IniFile()));
 
@@ -99,7 +99,7 @@ TEST_F(OtherUserTest, ALockOfAnotherUserIsWaitedForBrieflyThenTheWriteIsRefused)
     const std::string before = ReadBytes(IniFile());
     const LockHolder holder(Dir(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
     EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()),
-              Unwritable(IniFile(), settings::WriteFault::Locked));
+              Unwritable(IniFile(), files::WriteFault::Locked));
     EXPECT_TRUE(holder.holding());
     EXPECT_EQ(ReadBytes(IniFile()), before);
 }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/FolderLock.h"
+#include "files/FolderLock.h"
 
 #include "tests/faults/WriteChecks.h"
 #include "tests/settings/SettingsFileFixture.h"
@@ -39,7 +39,7 @@ std::string Kind(const std::filesystem::path& path) {
 }
 
 TEST_F(InPlaceOfTheFileTest, ReadsGiveDefaultsAndWritesFailLeavingItAsItWas) {
-    using settings::WriteFault;
+    using files::WriteFault;
     const settings::FileProblem notAFile = Unwritable(IniFile(), WriteFault::NotAFile);
     const struct {
         const char* what;
@@ -119,8 +119,8 @@ TEST_F(SecondCopyTest, TheLastWriterWinsPerEntryAndOtherLinesSurvive) {
 TEST_F(SecondCopyTest, AWriteWaitsBrieflyForTheLockOfAnotherCopy) {
     WriteSettingsFile(IniFile(), DesignedRecord(1, true));
     const std::string before = ReadBytes(IniFile());
-    auto lock = std::make_optional<settings::FolderLock>(IniFile());
-    ASSERT_EQ(lock->state(), settings::FolderLock::State::Held);
+    auto lock = std::make_optional<files::FolderLock>(IniFile());
+    ASSERT_EQ(lock->state(), files::FolderLock::State::Held);
     QProcess writer;
     writer.start(REZISTIKA_SETTINGS_WRITER, {QString::fromStdString(IniFile().string()), "7"});
     ASSERT_TRUE(writer.waitForStarted());
@@ -140,7 +140,7 @@ TEST_F(SecondCopyTest, AWriteIsRefusedWhileAnotherProcessKeepsTheLock) {
     const std::string before = ReadBytes(IniFile());
     const LockHolder holder(Dir());
     EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()),
-              Unwritable(IniFile(), settings::WriteFault::Locked));
+              Unwritable(IniFile(), files::WriteFault::Locked));
     EXPECT_TRUE(holder.holding());
     EXPECT_EQ(ReadBytes(IniFile()), before);
     EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"adjustment.ini"});

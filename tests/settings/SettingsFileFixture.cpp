@@ -55,14 +55,14 @@ void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-settings::FileProblem Unwritable(const std::filesystem::path& file, settings::WriteFault fault,
+settings::FileProblem Unwritable(const std::filesystem::path& file, files::WriteFault fault,
                                  int error) {
-    return {file, false, settings::WriteResult::Failed(fault, error)};
+    return {file, false, files::WriteResult::Failed(fault, error)};
 }
 
-settings::FileProblem Unreadable(const std::filesystem::path& file, settings::WriteFault fault,
+settings::FileProblem Unreadable(const std::filesystem::path& file, files::WriteFault fault,
                                  int error) {
-    return {file, true, settings::WriteResult::Failed(fault, error)};
+    return {file, true, files::WriteResult::Failed(fault, error)};
 }
 
 settings::SettingsRecord DesignedRecord(int listPosition, bool autoAdd) {

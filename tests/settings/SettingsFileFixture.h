@@ -42,9 +42,9 @@ std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 
 // The problem of a write, or of a read, that failed on this absolute path.
-settings::FileProblem Unwritable(const std::filesystem::path& file, settings::WriteFault fault,
+settings::FileProblem Unwritable(const std::filesystem::path& file, files::WriteFault fault,
                                  int error = 0);
-settings::FileProblem Unreadable(const std::filesystem::path& file, settings::WriteFault fault,
+settings::FileProblem Unreadable(const std::filesystem::path& file, files::WriteFault fault,
                                  int error = 0);
 
 // Every legend in its designed colours.

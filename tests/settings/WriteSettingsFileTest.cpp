@@ -9,14 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "settings/FileBytes.h"
+#include "files/FileReplace.h"
 #include "tests/settings/SettingsFileFixture.h"
 
 namespace {
 
+using files::WriteFault;
 using settings::ReadSettingsFile;
 using settings::WriteError;
-using settings::WriteFault;
 
 using settings::WriteSettingsFile;
 
@@ -272,7 +272,7 @@ TEST_F(WriteSettingsFileTest, WritesRemoveOnlyTheirOwnStaleTemporaryFiles) {
         if (name == "adjustment.ini") {
             WriteSettingsFile(IniFile(), DesignedRecord(1, false));
         } else {
-            ASSERT_TRUE(settings::ReplaceFileBytes(Dir() / name, "R1 = 1кОм  5%\r\n").ok());
+            ASSERT_TRUE(files::ReplaceFileBytes(Dir() / name, "R1 = 1кОм  5%\r\n").ok());
         }
         std::vector<std::string> expected = kept;
         expected.insert(expected.end(), {name, young, "." + name + ".rezistika-dir123.tmp"});
