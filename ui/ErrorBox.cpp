@@ -7,6 +7,8 @@
 
 #include "ui/ModalDialogs.h"
 
+using namespace Qt::StringLiterals;
+
 namespace ui {
 
 QString ErrorBoxText(const QString& message) {
@@ -18,6 +20,10 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf16(kApplicationTitle),
                     ErrorBoxText(message), QMessageBox::Ok, parent);
     RunModal(box);
+}
+
+QString UnexpectedErrorText(const std::exception& error) {
+    return u"Непредвиденная ошибка: %1"_s.arg(QString::fromUtf8(error.what()));
 }
 
 FileError::FileError(const QString& text, const QString& file)

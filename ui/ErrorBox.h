@@ -22,6 +22,10 @@ QString ErrorBoxText(const QString& message);
 // one OK button.
 void ShowErrorBox(QWidget* parent, const QString& message);
 
+// The box's text for a failure the window has no words of its own for: the exception's
+// message after a Russian lead.
+QString UnexpectedErrorText(const std::exception& error);
+
 // A failure about a file: the message has "%1" where the file's path goes.
 struct FileError : std::runtime_error {
     FileError(const QString& message, const QString& path);
@@ -44,7 +48,7 @@ auto Guarded(QWidget* parent, Handler handler) {
         } catch (const FileError& error) {
             ShowFileErrorBox(parent, error.message, error.path);
         } catch (const std::exception& error) {
-            ShowErrorBox(parent, QString::fromUtf8(error.what()));
+            ShowErrorBox(parent, UnexpectedErrorText(error));
         }
     };
 }

@@ -19,6 +19,14 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAboveIt) {
     EXPECT_EQ(ui::ErrorBoxText(""), "");
 }
 
+// What the window has no words for still reaches the box in a Russian sentence.
+TEST_F(WindowTest, AnUnexpectedFailureIsShownAfterARussianLead) {
+    ui::Guarded(nullptr, [] { throw std::length_error("basic_string::_M_create"); })();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, u"Непредвиденная ошибка: basic_string::_M_create."_s);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+}
+
 // A directory where the settings file should be: no write can succeed, even for root.
 class FailingSaveTest : public WindowTest {
   protected:
