@@ -30,24 +30,25 @@ QStringList ArgumentsAsBytes(int argc, char* argv[]) {
     return arguments;
 }
 
-// Writes the text's bytes; false when the stream refused them.
-bool Print(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toLatin1();
+// Writes the bytes; false when the stream refused them.
+bool Print(std::FILE* stream, const QByteArray& bytes) {
     return std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream) ==
                static_cast<std::size_t>(bytes.size()) &&
            std::fflush(stream) == 0;
 }
 
 int UsageError(const QString& message) {
+    // The message's words from the command line are its bytes as Latin-1 characters.
     Print(stderr, QStringLiteral("rezistika: %1\nTry 'rezistika --help' for more information.\n")
-                      .arg(message));
+                      .arg(message)
+                      .toLatin1());
     return kUsageExitCode;
 }
 
 // Help and version text on standard output; status 1 with the reason where it cannot be
 // written (a full disk, a closed pipe).
 int PrintOutput(const QString& text) {
-    if (Print(stdout, text)) return EXIT_SUCCESS;
+    if (Print(stdout, text.toUtf8())) return EXIT_SUCCESS;
     const int error = errno;
     std::fprintf(stderr, "rezistika: cannot write to standard output: %s\n", std::strerror(error));
     return EXIT_FAILURE;
