@@ -15,6 +15,7 @@ enum class WriteFault {
     Write,            // the new bytes could not be written out
     Replace,          // the new file could not take the old one's place
     Locked,           // another process kept the directory's lock past the time a write waits
+    Unlockable,       // neither the directory nor the file can be locked
     Unreadable,       // the file to edit could not be read
     TooLarge,         // the file is larger than the writer edits
     ForeignEncoding,  // the file is in UTF-16 or UTF-32, which the writer does not edit

@@ -90,8 +90,12 @@ SettingsRecord WriteEntries(const std::filesystem::path& file, const SettingsRec
     CreateMissingDirectories(file.parent_path());
     const std::filesystem::path target = WrittenFile(file);
     const files::FolderLock lock(target);
-    if (!lock.allowsEdit())
-        throw WriteError(Problem(file, false, files::WriteFault::Locked, lock.error()));
+    if (!lock.allowsEdit()) {
+        const bool busy = lock.state() == files::FolderLock::State::Busy;
+        throw WriteError(Problem(file, false,
+                                 busy ? files::WriteFault::Locked : files::WriteFault::Unlockable,
+                                 lock.error()));
+    }
     const std::string text = TextToEdit(file, target);
     const std::vector<SettingsEntry>& entries = SettingsEntries();
     const std::vector<IniName>& names = SettingsEntryNames();

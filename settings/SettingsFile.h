@@ -85,7 +85,8 @@ void WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& 
 // writes the entries whose value in `wanted` differs from `lastRead`, and those the file lacks;
 // every other entry keeps what the file holds, whoever wrote it since. Gives the record the file
 // then holds. Throws WriteError; the file is then unchanged. Where another process keeps the lock
-// for about a second, the write is refused (files::WriteFault::Locked).
+// for about a second, the write is refused (files::WriteFault::Locked); where neither the
+// directory nor the file can be locked, too (files::WriteFault::Unlockable).
 SettingsRecord WriteSettingsChanges(const std::filesystem::path& file,
                                     const SettingsRecord& lastRead, const SettingsRecord& wanted);
 

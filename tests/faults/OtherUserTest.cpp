@@ -104,4 +104,33 @@ TEST_F(OtherUserTest, ALockOfAnotherUserIsWaitedForBrieflyThenTheWriteIsRefused)
     EXPECT_EQ(ReadBytes(IniFile()), before);
 }
 
+// On a file system without folder locks the file itself is locked; a file that the writer may
+// not open for writing cannot be, and the save is refused rather than made without a lock,
+// though the folder would let the file be replaced.
+TEST_F(OtherUserTest, WithoutFolderLocksAFileThatCannotBeLockedIsNotRewritten) {
+    const std::filesystem::path own = Dir() / "nobody";
+    std::filesystem::create_directory(own);
+    const std::filesystem::path file = own / "adjustment.ini";
+    const std::string before = "[Other]\r\nkept=1\r\n";
+    WriteBytes(file, before);
+    ASSERT_EQ(::chown(own.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", REZISTIKA_NO_FOLDER_LOCKS);
+    environment.insert("ASAN_OPTIONS",
+                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    writer.setProcessEnvironment(environment);
+    writer.start("setpriv",
+                 {"--reuid=65534", "--regid=65534", "--clear-groups", REZISTIKA_SETTINGS_WRITER,
+                  QString::fromStdString(file.string()), "7"});
+    ASSERT_TRUE(writer.waitForFinished());
+    EXPECT_EQ(writer.exitCode(), 1);
+    EXPECT_EQ(writer.readAllStandardError().toStdString(),
+              "Unable to write to " + file.string() + ": Permission denied");
+    EXPECT_EQ(ReadBytes(file), before);
+}
+
 }  // namespace
