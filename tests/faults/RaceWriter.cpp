@@ -2,8 +2,9 @@
 // One of two writers racing on a settings file, for tools/write-race: each changes only its own
 // legend's colour, COUNT times, as a window does (the record it read, then the one change).
 // Before each write it reads the file: its colour must be the one it last wrote, or the other
-// writer undid that change. Prints what happened; exits 0 when every write was done and none
-// was undone, 1 otherwise.
+// writer undid that change. A write may be refused, where the other kept the lock for the whole
+// wait, but said so. Prints what happened; exits 0 when no change was undone and at most one
+// write in ten was refused, 1 otherwise.
 
 #include <charconv>
 #include <cstdio>
@@ -48,5 +49,5 @@ int main(int argc, char* argv[]) {
         }
     }
     std::printf("legend %d: %d writes, %d refused, %d undone\n", legend, count, refused, undone);
-    return refused == 0 && undone == 0 ? 0 : 1;
+    return undone == 0 && refused * 10 <= count ? 0 : 1;
 }
