@@ -81,7 +81,7 @@ SettingsReading ReadSettings(const std::filesystem::path& file);
 void WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
 // For a window that read `lastRead` and now holds `wanted`: under an advisory lock on the
-// directory of the file it names (links followed; settings/FolderLock.h), reads the file again and
+// directory of the file it names (links followed; files/FolderLock.h), reads the file again and
 // writes the entries whose value in `wanted` differs from `lastRead`, and those the file lacks;
 // every other entry keeps what the file holds, whoever wrote it since. Gives the record the file
 // then holds. Throws WriteError; the file is then unchanged. Where another process keeps the lock

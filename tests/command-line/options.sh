@@ -42,7 +42,8 @@ expect_line() {
 # No display: one line with Qt's reason, not Qt's abort.
 expect_line 1 "rezistika: cannot open display: could not connect to display (DISPLAY is not set)" \
     "$program"
-unused=99
+# Far from the numbers xvfb-run hands out (99 and up) to the tests that run beside this one.
+unused=$((4000 + RANDOM % 1000))
 while [ -e "/tmp/.X11-unix/X$unused" ]; do unused=$((unused + 1)); done
 expect_line 1 "rezistika: cannot open display: could not connect to display :$unused" \
     env DISPLAY=":$unused" "$program" --settings-dir=kept

@@ -15,7 +15,7 @@
 // A record unlike the designed one in every entry but the switch.
 settings::SettingsRecord OtherRecord();
 
-// Another process that holds the lock on a directory (settings/FolderLock.h) until this object
+// Another process that holds the lock on a directory (files/FolderLock.h) until this object
 // goes, as the given command prefix runs it (setpriv ... to be another user).
 class LockHolder {
   public:
