@@ -90,6 +90,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Непредвиденная ошибка: %1</source>
+        <translation>Unexpected error: %1</translation>
+    </message>
+</context>
+<context>
     <name>ModelWording</name>
     <message>
         <source>Серебрянный</source>
@@ -416,12 +423,12 @@ Save the list in UTF-8?</translation>
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Не удалось сохранить список в файл %1: %2</source>
-        <translation>Could not save the list to the file %1: %2</translation>
-    </message>
-    <message>
         <source>Сохранить список результатов?</source>
         <translation>Save the list of results?</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить список в файл %2: %1</source>
+        <translation>Could not save the list to the file %2: %1</translation>
     </message>
 </context>
 <context>
@@ -579,8 +586,40 @@ Save the list in UTF-8?</translation>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <source>в этой папке нельзя создать новый файл, чтобы безопасно заменить прежний (%1)</source>
-        <translation>no new file can be made in this folder to replace the old one safely (%1)</translation>
+        <source>в этой папке нельзя создать новый файл, чтобы безопасно заменить прежний</source>
+        <translation>no new file can be made in this folder to replace the old one safely</translation>
+    </message>
+    <message>
+        <source>папку файла держит заблокированной другая программа; запись отменена, чтобы не затереть её изменения</source>
+        <translation>another program holds the file&apos;s folder locked; the write was given up so as not to overwrite its changes</translation>
+    </message>
+    <message>
+        <source>ни папку файла, ни сам файл нельзя заблокировать от других копий программы; запись отменена, чтобы не затереть их изменения</source>
+        <translation>neither the file&apos;s folder nor the file itself can be locked against other copies of the program; the write was given up so as not to overwrite their changes</translation>
+    </message>
+    <message>
+        <source>он больше 1 МиБ, слишком велик для файла настроек этой программы, и оставлен как есть</source>
+        <translation>it is larger than 1 MiB, too large for this program&apos;s settings file, and was left as it is</translation>
+    </message>
+    <message>
+        <source>он в кодировке UTF-16 или UTF-32, которую эта программа не правит, и оставлен как есть</source>
+        <translation>it is in UTF-16 or UTF-32, which this program does not edit, and was left as it is</translation>
+    </message>
+    <message>
+        <source>файловая система не даёт блокировок</source>
+        <translation>the file system gives no locks</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение</source>
+        <translation>no permission to read</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать настройки из файла %2: %1</source>
+        <translation>Could not read the settings from the file %2: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить настройки в файл %2: %1</source>
+        <translation>Could not save the settings to the file %2: %1</translation>
     </message>
 </context>
 <context>

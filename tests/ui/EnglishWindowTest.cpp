@@ -282,6 +282,18 @@ TEST_F(EnglishWindowTest, TheMessagesSpeakEnglish) {
                   "folder does not exist)");
 }
 
+TEST_F(EnglishWindowTest, ASettingsFileThatCannotBeWrittenIsReportedInEnglish) {
+    ASSERT_TRUE(QDir::current().mkdir("adjustment.ini"));
+    answerNext(walking());
+    openAndRefresh();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Rezistika");
+    EXPECT_EQ(shown[0].text.toStdString(),
+              "Could not save the settings to the file " +
+                  QDir::toNativeSeparators(settingsPath()).toStdString() +
+                  ": it is not a regular file.");
+}
+
 TEST_F(EnglishWindowTest, TheDeletedWorkingFolderIsReportedInEnglish) {
     answerNext(walking());
     showWithoutWaiting();
