@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <string>
 
@@ -31,6 +33,14 @@ TEST(ProgramLanguage, IsTheFirstUiLanguageTheProgramHasElseRussian) {
         EXPECT_EQ(ui::ProgramLanguage(c.uiLanguages), c.language)
             << c.uiLanguages.join(u',').toStdString();
     }
+}
+
+// The window tests run in Russian: Qt's own buttons follow the window's language.
+TEST(ProgramLanguage, QtsOwnTextsFollowTheWindow) {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), u"Отмена"_s);
+    EXPECT_EQ(box.button(QMessageBox::Save)->text(), u"Сохранить"_s);
 }
 
 TEST(RussianModelWording, IsTheModelsOwnText) {
