@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "CommandLine.h"
+#include "ReadPhotoCommand.h"
 #include "ui/ReadPng.h"
 #include "ui/Unit1.h"
 
@@ -24,6 +25,7 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> exitCode = ReadPhotoIfAsked(argc, argv)) return *exitCode;
     if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
 
     QApplication app(argc, argv);

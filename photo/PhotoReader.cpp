@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#include "photo/PhotoReader.h"
+
+#include <opencv2/imgproc.hpp>
+#include <optional>
+
+#include "photo/BandStrip.h"
+#include "photo/BodyFinder.h"
+#include "photo/ReadingRanking.h"
+#include "photo/WhiteBalance.h"
+
+namespace photo {
+namespace {
+
+constexpr int kWorkingSide = 800;  // the longest side the photo is read at
+constexpr int kSmallestSide = 24;
+
+std::vector<cv::Vec3f> LabOf(const Strip& strip, const cv::Vec3f& gains) {
+    cv::Mat colours(1, static_cast<int>(strip.bgr.size()), CV_32FC3);
+    for (std::size_t i = 0; i < strip.bgr.size(); ++i) {
+        const cv::Vec3f& c = strip.bgr[i];
+        colours.at<cv::Vec3f>(0, static_cast<int>(i)) = {std::min(1.0F, c[0] * gains[0]),
+                                                         std::min(1.0F, c[1] * gains[1]),
+                                                         std::min(1.0F, c[2] * gains[2])};
+    }
+    cv::cvtColor(colours, colours, cv::COLOR_BGR2Lab);
+    return {colours.begin<cv::Vec3f>(), colours.end<cv::Vec3f>()};
+}
+
+Point ToPhoto(const cv::Point2f& point, double scale) { return {point.x / scale, point.y / scale}; }
+
+// The reading of one place where the body may be; empty when no bands were read there.
+cv::Vec3f BgrOf(const cv::Vec3f& lab) {
+    const cv::Mat pixel(1, 1, CV_32FC3, cv::Scalar(lab[0], lab[1], lab[2]));
+    cv::Mat bgr;
+    cv::cvtColor(pixel, bgr, cv::COLOR_Lab2BGR);
+    return bgr.at<cv::Vec3f>(0, 0);
+}
+
+std::optional<PhotoReading> ReadBody(const cv::Mat& work, const cv::RotatedRect& body,
+                                     const cv::Vec3f& background, double scale) {
+    const Strip strip = ColourAlongAxis(work, body);
+    const cv::Vec3f bodyColour = BgrOf(BodyColour(LabOf(strip, {1, 1, 1})));
+    const BandSearch search = FindBands(LabOf(strip, WhiteGains(bodyColour, background)));
+    std::vector<RankedReading> ranked = RankReadings(search);
+    if (ranked.empty()) return std::nullopt;
+
+    PhotoReading reading;
+    std::array<cv::Point2f, 4> corners;
+    body.points(corners.data());
+    for (std::size_t i = 0; i < corners.size(); ++i) reading.body[i] = ToPhoto(corners[i], scale);
+    const RankedReading& first = ranked.front();
+    for (std::size_t i = 0; i < first.bands.size(); ++i) {
+        const double position = search.bands[first.bands[i]].position;
+        reading.bands.push_back(
+            {ToPhoto(strip.start + strip.step * static_cast<float>(position), scale),
+             first.proposal.colours[i]});
+    }
+    for (RankedReading& candidate : ranked)
+        reading.proposals.push_back(std::move(candidate.proposal));
+    return reading;
+}
+
+PhotoReading Refusal(const char* reason) {
+    PhotoReading reading;
+    reading.reason = reason;
+    return reading;
+}
+
+}  // namespace
+
+PhotoReading ReadPhoto(const cv::Mat& bgr) {
+    if (bgr.empty() || std::min(bgr.cols, bgr.rows) < kSmallestSide) {
+        return Refusal("Снимок слишком мал, чтобы различить резистор");
+    }
+    const double scale =
+        std::min(1.0, static_cast<double>(kWorkingSide) / std::max(bgr.cols, bgr.rows));
+    cv::Mat work;
+    if (scale < 1) {
+        cv::resize(bgr, work, {}, scale, scale, cv::INTER_AREA);
+    } else {
+        work = bgr;
+    }
+    const Scene scene = FindBodies(work);
+    for (const cv::RotatedRect& body : scene.bodies) {
+        if (auto reading = ReadBody(work, body, scene.background, scale)) return *reading;
+    }
+    // A close-up: the body fills the frame, and the dominant colour is its own.
+    if (auto reading = ReadBody(work, WholeFrameBody(work), {}, scale)) return *reading;
+    return Refusal(scene.bodies.empty()
+                       ? "Резистор на фото не найден"
+                       : "Полосы резистора не различить: снимок размыт, засвечен или слишком мал");
+}
+
+}  // namespace photo

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "photo/WhiteBalance.h"
+
+#include <algorithm>
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+
+namespace photo {
+namespace {
+
+// Carbon-film beige in neutral light, BGR.
+const cv::Vec3f kBeige(145.0F / 255, 185.0F / 255, 215.0F / 255);
+constexpr float kMaxGain = 4;
+
+cv::Vec3f Lab(const cv::Vec3f& bgr) {
+    const cv::Mat pixel(1, 1, CV_32FC3, cv::Scalar(bgr[0], bgr[1], bgr[2]));
+    cv::Mat lab;
+    cv::cvtColor(pixel, lab, cv::COLOR_BGR2Lab);
+    return lab.at<cv::Vec3f>(0, 0);
+}
+
+// Beige under any usual light and exposure: warm to pinkish, not vivid, not black.
+bool CouldBeBeige(const cv::Vec3f& lab) {
+    const double hue = std::atan2(lab[2], lab[1]) * 180 / CV_PI;
+    return lab[0] > 15 && hue > -10 && hue < 115 && std::hypot(lab[1], lab[2]) < 50;
+}
+
+// A grey or white background tinted by the light; darker ones are too noisy to balance on.
+bool CouldBeGrey(const cv::Vec3f& lab) { return lab[0] > 35 && std::hypot(lab[1], lab[2]) < 30; }
+
+cv::Vec3f GainsTo(const cv::Vec3f& target, const cv::Vec3f& seen) {
+    cv::Vec3f gains;
+    for (int c = 0; c < 3; ++c) gains[c] = std::min(kMaxGain, target[c] / std::max(seen[c], 1e-3F));
+    return gains;
+}
+
+}  // namespace
+
+cv::Vec3f WhiteGains(const cv::Vec3f& body, const cv::Vec3f& background) {
+    if (CouldBeBeige(Lab(body))) return GainsTo(kBeige, body);
+    const cv::Vec3f grey = background / 255;
+    if (!CouldBeGrey(Lab(grey))) return {1, 1, 1};
+    const float mean = (grey[0] + grey[1] + grey[2]) / 3;
+    return GainsTo({mean, mean, mean}, grey);
+}
+
+}  // namespace photo
