@@ -19,14 +19,16 @@ cv::Vec3f Lab(const cv::Vec3f& bgr) {
     return lab.at<cv::Vec3f>(0, 0);
 }
 
-// Beige under any usual light and exposure: warm to pinkish, not vivid, not black.
+// Beige under any usual light and exposure: warm to pinkish and not vivid, or, under cold
+// light, nearly colourless; never black.
 bool CouldBeBeige(const cv::Vec3f& lab) {
     const double hue = std::atan2(lab[2], lab[1]) * 180 / CV_PI;
-    return lab[0] > 15 && hue > -10 && hue < 115 && std::hypot(lab[1], lab[2]) < 50;
+    const double chroma = std::hypot(lab[1], lab[2]);
+    return lab[0] > 15 && (chroma < 18 || (hue > -30 && hue < 120 && chroma < 50));
 }
 
 // A grey or white background tinted by the light; darker ones are too noisy to balance on.
-bool CouldBeGrey(const cv::Vec3f& lab) { return lab[0] > 35 && std::hypot(lab[1], lab[2]) < 30; }
+bool CouldBeGrey(const cv::Vec3f& lab) { return lab[0] > 35 && std::hypot(lab[1], lab[2]) < 35; }
 
 cv::Vec3f GainsTo(const cv::Vec3f& target, const cv::Vec3f& seen) {
     cv::Vec3f gains;
@@ -37,11 +39,17 @@ cv::Vec3f GainsTo(const cv::Vec3f& target, const cv::Vec3f& seen) {
 }  // namespace
 
 cv::Vec3f WhiteGains(const cv::Vec3f& body, const cv::Vec3f& background) {
-    if (CouldBeBeige(Lab(body))) return GainsTo(kBeige, body);
     const cv::Vec3f grey = background / 255;
-    if (!CouldBeGrey(Lab(grey))) return {1, 1, 1};
+    const bool greyBackground = CouldBeGrey(Lab(grey));
     const float mean = (grey[0] + grey[1] + grey[2]) / 3;
-    return GainsTo({mean, mean, mean}, grey);
+    const cv::Vec3f backgroundGains =
+        greyBackground ? GainsTo({mean, mean, mean}, grey) : cv::Vec3f(1, 1, 1);
+    // Under a strong cast beige looks blue or pink; balanced on a grey background it shows.
+    if (CouldBeBeige(Lab(body)) ||
+        (greyBackground && CouldBeBeige(Lab(body.mul(backgroundGains))))) {
+        return GainsTo(kBeige, body);
+    }
+    return backgroundGains;
 }
 
 }  // namespace photo
