@@ -36,9 +36,13 @@ std::optional<int> ReadPhotoIfAsked(int argc, char* argv[]) {
         return kUsageExitCode;
     }
     const std::string reader = photo::PhotoReaderExecutable().string();
+    if (reader.empty()) {
+        std::fputs("rezistika: программа чтения фото rezistika-photo не установлена\n", stderr);
+        return 1;
+    }
     char* const arguments[] = {const_cast<char*>(reader.c_str()), file.data(), nullptr};
     execv(reader.c_str(), arguments);
-    std::fprintf(stderr, "rezistika: the photo reader %s cannot be started: %s\n", reader.c_str(),
+    std::fprintf(stderr, "rezistika: программа чтения фото %s не запускается: %s\n", reader.c_str(),
                  std::strerror(errno));
     return 1;
 }

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QThreadPool>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -24,9 +25,12 @@ extern "C" void OnDeadline(int) {
 }  // namespace
 
 void LimitProcess(const char* deadlineMessage) {
-    const rlimit addressSpace{kAddressSpaceBytes, kAddressSpaceBytes};
-    setrlimit(RLIMIT_AS, &addressSpace);
+    // The data limit, not the address space: threads reserve address space they never use,
+    // and a thread that cannot start would leave Qt's image conversions waiting for it.
+    const rlimit memory{kMemoryBytes, kMemoryBytes};
+    setrlimit(RLIMIT_DATA, &memory);
     cv::setNumThreads(0);
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     gDeadlineMessage = deadlineMessage;
     std::signal(SIGALRM, OnDeadline);
     alarm(kDeadlineSeconds);

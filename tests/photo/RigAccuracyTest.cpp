@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+// How often the first proposal, and one of the first three, carries the labelled value: on the
+// rig's photos as taken, and on copies altered as other cameras, lights and hands would alter
+// them. Each test prints its figures and the photos it misread; the floors sit a little below
+// what the reader reaches.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+#include "RigPhotos.h"
+#include "photo/PhotoReader.h"
+#include "photo/ReadingJson.h"
+
+namespace {
+
+struct Figures {
+    double first = 0, firstThree = 0;
+};
+
+Figures Accuracy(const std::vector<RigPhoto>& photos,
+                 const std::function<cv::Mat(const cv::Mat&)>& alter, const char* name) {
+    int first = 0, firstThree = 0;
+    std::string misread;
+    for (const RigPhoto& photo : photos) {
+        const photo::PhotoReading reading = photo::ReadPhoto(alter(photo.bgr));
+        const auto& proposals = reading.proposals;
+        for (std::size_t i = 0; i < std::min<std::size_t>(3, proposals.size()); ++i) {
+            if (photo::OhmsNumber(proposals[i].value) != photo.ohms) continue;
+            if (i == 0) ++first;
+            ++firstThree;
+            break;
+        }
+        if (proposals.empty() || photo::OhmsNumber(proposals[0].value) != photo.ohms) {
+            misread += " " + photo.file;
+        }
+    }
+    const double count = static_cast<double>(photos.size());
+    const Figures figures{first / count, firstThree / count};
+    std::printf("%-22s first %2d/%zu (%.1f %%), first three %2d/%zu (%.1f %%); misread:%s\n", name,
+                first, photos.size(), 100 * figures.first, firstThree, photos.size(),
+                100 * figures.firstThree, misread.c_str());
+    return figures;
+}
+
+const std::vector<RigPhoto>& Photos() {
+    static const std::vector<RigPhoto> photos = LoadRigPhotos();
+    return photos;
+}
+
+cv::Mat Tinted(const cv::Mat& bgr, cv::Scalar gains) {
+    cv::Mat tinted;
+    cv::multiply(bgr, gains, tinted);
+    return tinted;
+}
+
+cv::Mat Rotated(const cv::Mat& bgr, double degrees) {
+    cv::Mat rotated;
+    const cv::Mat turn = cv::getRotationMatrix2D(
+        cv::Point2f(static_cast<float>(bgr.cols) / 2, static_cast<float>(bgr.rows) / 2), degrees,
+        1);
+    cv::warpAffine(bgr, rotated, turn, bgr.size(), cv::INTER_LINEAR, cv::BORDER_REFLECT);
+    return rotated;
+}
+
+cv::Mat Scaled(const cv::Mat& bgr, cv::Size size) {
+    cv::Mat scaled;
+    cv::resize(bgr, scaled, size, 0, 0, cv::INTER_AREA);
+    return scaled;
+}
+
+// A close crop around the body as the reader found it on the photo as taken.
+cv::Mat Cropped(const cv::Mat& bgr) {
+    const photo::PhotoReading reading = photo::ReadPhoto(bgr);
+    if (reading.proposals.empty()) return bgr;
+    double x = 0, y = 0;
+    for (const photo::Point& corner : reading.body) {
+        x += corner.x / 4;
+        y += corner.y / 4;
+    }
+    const cv::Rect box = cv::Rect(static_cast<int>(x) - 110, static_cast<int>(y) - 80, 220, 160) &
+                         cv::Rect(0, 0, bgr.cols, bgr.rows);
+    return bgr(box).clone();
+}
+
+TEST(RigAccuracy, PhotosAsTaken) {
+    ASSERT_EQ(Photos().size(), 64U);
+    const Figures figures = Accuracy(
+        Photos(), [](const cv::Mat& bgr) { return bgr; }, "as taken");
+    EXPECT_GE(figures.first, 0.92);
+    EXPECT_GE(figures.firstThree, 0.97);
+}
+
+TEST(RigAccuracy, AlteredCopies) {
+    ASSERT_FALSE(Photos().empty());
+    const std::vector<std::pair<const char*, std::function<cv::Mat(const cv::Mat&)>>> changes{
+        {"warm light",
+         [](const cv::Mat& m) {
+             return Tinted(m, {0.7, 0.95, 1.2});
+         }},
+        {"tungsten light",
+         [](const cv::Mat& m) {
+             return Tinted(m, {0.55, 0.9, 1.3});
+         }},
+        {"green cast",
+         [](const cv::Mat& m) {
+             return Tinted(m, {0.85, 1.15, 0.8});
+         }},
+        {"magenta cast",
+         [](const cv::Mat& m) {
+             return Tinted(m, {1.1, 0.8, 1.1});
+         }},
+        {"colder light",
+         [](const cv::Mat& m) {
+             return Tinted(m, {1.15, 1.0, 0.85});
+         }},
+        {"underexposed",
+         [](const cv::Mat& m) {
+             return Tinted(m, {0.6, 0.6, 0.6});
+         }},
+        {"overexposed",
+         [](const cv::Mat& m) {
+             return Tinted(m, {1.5, 1.5, 1.5});
+         }},
+        {"turned 90°",
+         [](const cv::Mat& m) {
+             cv::Mat turned;
+             cv::rotate(m, turned, cv::ROTATE_90_CLOCKWISE);
+             return turned;
+         }},
+        {"turned 33°", [](const cv::Mat& m) { return Rotated(m, 33); }},
+        {"half size",
+         [](const cv::Mat& m) {
+             return Scaled(m, {320, 240});
+         }},
+        {"1440×1080",
+         [](const cv::Mat& m) {
+             return Scaled(m, {1440, 1080});
+         }},
+        {"noisy",
+         [](const cv::Mat& m) {
+             cv::Mat noise(m.size(), CV_16SC3), noisy;
+             cv::theRNG().state = 21;
+             cv::randn(noise, 0, 8);
+             m.convertTo(noisy, CV_16SC3);
+             noisy += noise;
+             noisy.convertTo(noisy, CV_8UC3);
+             return noisy;
+         }},
+        {"close crop", Cropped},
+    };
+    for (const auto& [name, change] : changes) {
+        const Figures figures = Accuracy(Photos(), change, name);
+        EXPECT_GE(figures.first, 0.84) << name;
+        EXPECT_GE(figures.firstThree, 0.90) << name;
+    }
+}
+
+}  // namespace
