@@ -35,12 +35,17 @@ with open(path, "wb") as out:
 EOF_PNG
 }
 
+# run ARGUMENTS...: the program with its output in stdout and stderr, its status in $status.
+run() {
+    set +e
+    "$program" "$@" >stdout 2>stderr
+    status=$?
+    set -e
+}
+
 refused() {
     local file=$1
-    set +e
-    "$program" --read-photo "$file" >stdout 2>stderr
-    local status=$?
-    set -e
+    run --read-photo "$file"
     [ "$status" -eq 1 ] || fail "$file: status $status, expected 1"
     [ ! -s stdout ] || fail "$file: standard output: $(cat stdout)"
     [ "$(wc -l <stderr)" -eq 1 ] && [[ $(cat stderr) == "rezistika: $file: "* ]] ||
@@ -50,10 +55,7 @@ refused() {
 answered() {
     local file=$1
     shift
-    set +e
-    "$program" --read-photo "$file" >stdout 2>stderr
-    local status=$?
-    set -e
+    run --read-photo "$file"
     [ "$status" -eq 0 ] || fail "$file: status $status: $(cat stderr)"
     [ ! -s stderr ] || fail "$file: standard error: $(cat stderr)"
     python3 "$check" "$file" "$@" <stdout || fail "$file: $(cat stdout)"
@@ -81,10 +83,7 @@ done
 "$program" --read-photo="$rig/images/0063.jpg" | python3 "$check" "$rig/images/0063.jpg" 640 480 ||
     fail "--read-photo=FILE"
 
-set +e
-"$program" --read-photo >stdout 2>stderr
-status=$?
-set -e
+run --read-photo
 [ "$status" -eq 2 ] && [ -s stderr ] || fail "--read-photo alone: status $status"
 
 if readelf -d "$program" | grep -i 'NEEDED.*opencv'; then fail "the program links OpenCV"; fi
