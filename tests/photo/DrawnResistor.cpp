@@ -5,6 +5,8 @@
 #include <cmath>
 #include <opencv2/imgproc.hpp>
 
+#include "SensorNoise.h"
+
 namespace {
 
 // The band paints in sRGB as a photo of them in neutral light shows them, by colour
@@ -81,11 +83,5 @@ cv::Mat DrawnResistor(const std::vector<int>& colours, double degrees, cv::Scala
     placedBody.copyTo(photo, placedMask);
 
     cv::GaussianBlur(photo, photo, {5, 5}, 1.2);
-    cv::Mat noise(photo.size(), CV_16SC3);
-    cv::theRNG().state = 7;
-    cv::randn(noise, 0, 3);
-    photo.convertTo(photo, CV_16SC3);
-    photo += noise;
-    photo.convertTo(photo, CV_8UC3);
-    return photo;
+    return WithSensorNoise(photo, 3);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RigPhotos.h"
+#include "SensorNoise.h"
 #include "photo/PhotoReader.h"
 #include "photo/ReadingJson.h"
 
@@ -140,16 +141,7 @@ TEST(RigAccuracy, AlteredCopies) {
          [](const cv::Mat& m) {
              return Scaled(m, {1440, 1080});
          }},
-        {"noisy",
-         [](const cv::Mat& m) {
-             cv::Mat noise(m.size(), CV_16SC3), noisy;
-             cv::theRNG().state = 21;
-             cv::randn(noise, 0, 8);
-             m.convertTo(noisy, CV_16SC3);
-             noisy += noise;
-             noisy.convertTo(noisy, CV_8UC3);
-             return noisy;
-         }},
+        {"noisy", [](const cv::Mat& m) { return WithSensorNoise(m, 8); }},
         {"close crop", Cropped},
     };
     for (const auto& [name, change] : changes) {
