@@ -55,12 +55,13 @@ cv::Vec3f BodyColour(const std::vector<cv::Vec3f>& lab) {
 }
 
 BandSearch FindBands(const std::vector<cv::Vec3f>& lab) {
-    BandSearch search{BodyColour(lab), {}};
+    BandSearch search{BodyColour(lab), 0, {}};
     const int steps = static_cast<int>(lab.size());
     cv::Mat difference(1, steps, CV_64F);
     for (int i = 0; i < steps; ++i) {
         difference.at<double>(0, i) = Difference(lab[static_cast<std::size_t>(i)], search.bodyLab);
     }
+    search.bodyShare = cv::countNonZero(difference < kBodyTolerance) / static_cast<double>(steps);
     const double sigma = std::max(1.0, steps / 200.0);
     cv::GaussianBlur(difference, difference, {0, 0}, sigma, 0, cv::BORDER_REPLICATE);
     const std::vector<double> d(difference.begin<double>(), difference.end<double>());

@@ -17,6 +17,7 @@ struct FoundBand {
 
 struct BandSearch {
     cv::Vec3f bodyLab;             // the body's colour
+    double bodyShare = 0;          // of the profile's steps, those of the body's colour
     std::vector<FoundBand> bands;  // along the profile, from its first step
 };
 

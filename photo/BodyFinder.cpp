@@ -20,7 +20,8 @@ constexpr double kMinSalience = 18;     // 8-bit Lab units
 constexpr double kLargestHole = 0.005;  // of the photo
 constexpr double kGlareValue = 235;
 constexpr double kGlareSaturation = 40;
-constexpr double kGlareHalo = 0.015;  // of the photo's shorter side
+constexpr double kGlareHalo = 0.015;    // of the photo's shorter side
+constexpr double kMostOnBorder = 0.05;  // of a body's outline
 
 std::size_t BinOf(const cv::Vec3b& lab) {
     return static_cast<std::size_t>(((lab[0] >> kBinShift) * kBinLevels + (lab[1] >> kBinShift)) *
@@ -66,9 +67,13 @@ cv::Mat Salience(const cv::Mat& lab, const cv::Vec3f& background) {
     return salience;
 }
 
-bool TouchesBorder(const cv::Rect& box, const cv::Size& size) {
-    return box.x <= 1 || box.y <= 1 || box.br().x >= size.width - 1 ||
-           box.br().y >= size.height - 1;
+// The share of an outline's points on the photo's edge: high for the frame, a table's edge or
+// a part cut off by the edge, low for a body whose leads run out of the photo.
+double BorderShare(const std::vector<cv::Point>& outline, const cv::Size& size) {
+    const auto onBorder = std::count_if(outline.begin(), outline.end(), [&](const cv::Point& p) {
+        return p.x <= 1 || p.y <= 1 || p.x >= size.width - 2 || p.y >= size.height - 2;
+    });
+    return static_cast<double>(onBorder) / static_cast<double>(outline.size());
 }
 
 // A body's outline drawn from axis and thickness are long side to short side 1.6 to 8; a
@@ -92,7 +97,7 @@ struct Candidate {
 
 // Leads and whiskers are thinner than the body: opened away at one of a few widths, relative
 // to the photo, the body is left on its own.
-constexpr std::array<double, 4> kOpeningWidths{0.01, 0.02, 0.035, 0.06};
+constexpr std::array<double, 6> kOpeningWidths{0.01, 0.02, 0.035, 0.06, 0.1, 0.15};
 
 bool SamePlace(const cv::RotatedRect& a, const cv::RotatedRect& b) {
     const double shortSide = std::min({a.size.width, a.size.height, b.size.width, b.size.height});
@@ -101,7 +106,7 @@ bool SamePlace(const cv::RotatedRect& a, const cv::RotatedRect& b) {
 
 void AddCandidates(const cv::Mat& mask, const cv::Size& image, std::vector<Candidate>& out) {
     std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    cv::findContours(mask, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_NONE);
     const double minArea = 0.001 * image.area();
     for (const std::vector<cv::Point>& contour : contours) {
         const double area = cv::contourArea(contour);
@@ -109,8 +114,8 @@ void AddCandidates(const cv::Mat& mask, const cv::Size& image, std::vector<Candi
         Candidate candidate{cv::minAreaRect(contour), 0};
         candidate.likeness = BodyLikeness(candidate.rect, area, image);
         if (candidate.likeness <= 0) continue;
-        // A blob reaching the frame is the frame, the table's edge or a cut-off part.
-        if (TouchesBorder(cv::boundingRect(contour), image)) candidate.likeness *= 0.05;
+        // A body that fills the frame is read as a close-up.
+        if (BorderShare(contour, image) > kMostOnBorder) continue;
         const auto same = std::find_if(out.begin(), out.end(), [&](const Candidate& other) {
             return SamePlace(other.rect, candidate.rect);
         });

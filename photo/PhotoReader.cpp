@@ -13,6 +13,7 @@ namespace photo {
 namespace {
 
 constexpr int kWorkingSide = 800;  // the longest side the photo is read at
+constexpr int kFindingSide = 400;  // the longest side the body is looked for at
 constexpr int kSmallestSide = 24;
 
 std::vector<cv::Vec3f> LabOf(const Strip& strip, const cv::Vec3f& gains) {
@@ -61,6 +62,17 @@ std::optional<PhotoReading> ReadBody(const cv::Mat& work, const cv::RotatedRect&
     return reading;
 }
 
+double ScaleToFit(const cv::Mat& bgr, int side) {
+    return std::min(1.0, static_cast<double>(side) / std::max(bgr.cols, bgr.rows));
+}
+
+cv::Mat Shrunk(const cv::Mat& bgr, double scale) {
+    if (scale >= 1) return bgr;
+    cv::Mat shrunk;
+    cv::resize(bgr, shrunk, {}, scale, scale, cv::INTER_AREA);
+    return shrunk;
+}
+
 PhotoReading Refusal(const char* reason) {
     PhotoReading reading;
     reading.reason = reason;
@@ -73,15 +85,15 @@ PhotoReading ReadPhoto(const cv::Mat& bgr) {
     if (bgr.empty() || std::min(bgr.cols, bgr.rows) < kSmallestSide) {
         return Refusal("Снимок слишком мал, чтобы различить резистор");
     }
-    const double scale =
-        std::min(1.0, static_cast<double>(kWorkingSide) / std::max(bgr.cols, bgr.rows));
-    cv::Mat work;
-    if (scale < 1) {
-        cv::resize(bgr, work, {}, scale, scale, cv::INTER_AREA);
-    } else {
-        work = bgr;
+    const double scale = ScaleToFit(bgr, kWorkingSide);
+    const cv::Mat work = Shrunk(bgr, scale);
+    // The body's outline needs less detail than its colours.
+    const double finding = ScaleToFit(work, kFindingSide);
+    Scene scene = FindBodies(Shrunk(work, finding));
+    for (cv::RotatedRect& body : scene.bodies) {
+        const auto grow = static_cast<float>(1 / finding);
+        body = cv::RotatedRect(body.center * grow, body.size * grow, body.angle);
     }
-    const Scene scene = FindBodies(work);
     for (const cv::RotatedRect& body : scene.bodies) {
         if (auto reading = ReadBody(work, body, scene.background, scale)) return *reading;
     }
