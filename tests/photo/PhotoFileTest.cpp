@@ -133,6 +133,10 @@ TEST(PhotoReader, SaysWhyWhenThereIsNothingToRead) {
     cv::randn(plain, cv::Scalar(200, 200, 205), cv::Scalar(3, 3, 3));
     cv::Mat lines = plain.clone();
     cv::line(lines, {40, 400}, {600, 60}, cv::Scalar(90, 90, 90), 3);  // a lead, no body
+    // The rig's plate below the resistor: its lamp's glare, the frame's edge and the carpet.
+    const auto rig = photo::LoadPhoto(QString::fromStdString(RigPath("images/0063.jpg")));
+    ASSERT_TRUE(std::holds_alternative<photo::LoadedPhoto>(rig));
+    const cv::Mat plate = std::get<photo::LoadedPhoto>(rig).bgr.rowRange(310, 480);
     const struct {
         const char* name;
         cv::Mat bgr;
@@ -142,6 +146,7 @@ TEST(PhotoReader, SaysWhyWhenThereIsNothingToRead) {
          "Снимок слишком мал, чтобы различить резистор"},
         {"empty table", plain, "Резистор на фото не найден"},
         {"a wire", lines, "Резистор на фото не найден"},
+        {"the rig's plate", plate, "Резистор на фото не найден"},
     };
     for (const auto& [name, bgr, reason] : cases) {
         const photo::PhotoReading reading = photo::ReadPhoto(bgr);

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""check-answer.py FILE WIDTH HEIGHT [--empty] < answer: checks one answer of
+"""check-answer.py FILE WIDTH HEIGHT [--empty | --any] < answer: checks one answer of
 `rezistika --read-photo` against the command's contract, with the colour code worked out here
 on its own: one JSON object naming the file as given and the photo's size; at most five
 proposals, best first, no two with the same bands, scores 0..1 not increasing; bands by
 colour name in reading order under a 3, 4 or 5 band layout; value_ohms the exact nominal of
-the bands, tolerance as the window writes it. --empty: no proposal, and a one-line reason."""
+the bands, tolerance as the window writes it. --empty: no proposal, and a one-line reason;
+--any: either."""
 import json
 import sys
 from decimal import Decimal
@@ -35,8 +36,10 @@ def expected(bands):
 
 def main():
     file, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
-    empty = "--empty" in sys.argv[4:]
     text = sys.stdin.read()
+    empty = "--empty" in sys.argv[4:]
+    if "--any" in sys.argv[4:]:
+        empty = not json.loads(text)["proposals"]
     if text.count("\n") != 1 or not text.endswith("\n"):
         fail("the answer is not one line")
     answer = json.loads(text, parse_float=Decimal)

@@ -4,7 +4,7 @@
 # answered with JSON that CHECK finds true to the contract; a picture without a resistor with
 # a reason; a file that is no readable photo, or larger than 50 megapixels (a real 20000×20000
 # PNG, small on disk), with status 1, one line on standard error and nothing on standard
-# output. The program itself links no OpenCV.
+# output; damaged photos with one or the other. The program itself links no OpenCV.
 set -euo pipefail
 program=$1 rig=$2 check=$3
 work=$(mktemp -d)
@@ -82,6 +82,26 @@ for file in "$rig/images/0000.jpg" "$rig/images/0124.jpg" "photo with spaces.jpg
 done
 "$program" --read-photo="$rig/images/0063.jpg" | python3 "$check" "$rig/images/0063.jpg" 640 480 ||
     fail "--read-photo=FILE"
+
+# Damaged copies of a JPEG and a PNG: either an answer or one line, never a crash or a hang.
+python3 - "$rig/images/0000.jpg" <<'EOF_DAMAGE'
+import random, sys
+photo = open(sys.argv[1], "rb").read()
+random.seed(21)
+for i in range(24):
+    damaged = bytearray(photo)
+    for _ in range(random.choice((1, 8, 64))):
+        damaged[random.randrange(len(damaged))] = random.randrange(256)
+    open(f"damaged{i}.jpg", "wb").write(damaged)
+EOF_DAMAGE
+for file in damaged*.jpg; do
+    run --read-photo "$file"
+    case $status in
+    0) python3 "$check" "$file" 640 480 --any <stdout || fail "$file: $(cat stdout)" ;;
+    1) [ "$(wc -l <stderr)" -eq 1 ] && [ ! -s stdout ] || fail "$file: $(cat stderr)" ;;
+    *) fail "$file: status $status: $(cat stderr)" ;;
+    esac
+done
 
 run --read-photo
 [ "$status" -eq 2 ] && [ -s stderr ] || fail "--read-photo alone: status $status"
