@@ -8,9 +8,11 @@
 namespace photo {
 namespace {
 
-constexpr double kEndMargin = 0.04;       // of the length: the rounded ends are shaded
-constexpr double kMinProminence = 5;      // ΔE below which a bump is noise
-constexpr double kBodyTolerance = 15;     // ΔE within which a step is the body's colour
+constexpr double kEndMargin = 0.04;    // of the length: the rounded ends are shaded
+constexpr double kMinProminence = 5;   // ΔE below which a bump is noise
+constexpr double kBodyTolerance = 15;  // ΔE within which a step is the body's colour
+constexpr float kBurntLightness = 97;
+constexpr float kBurntChroma = 5;
 constexpr double kMinSpacing = 1.0 / 14;  // of the length: closer bumps are one band
 
 cv::Vec3f MedianColour(const std::vector<cv::Vec3f>& colours) {
@@ -82,6 +84,10 @@ BandSearch FindBands(const std::vector<cv::Vec3f>& lab) {
     std::sort(kept.begin(), kept.end());
 
     for (const auto& [centre, prominence] : kept) {
+        // Glare burnt to white is no band.
+        const cv::Vec3f& middle = lab[static_cast<std::size_t>(centre)];
+        if (middle[0] > kBurntLightness && std::hypot(middle[1], middle[2]) < kBurntChroma)
+            continue;
         // The band's colour from the steps around its centre that stand out nearly as much.
         const double floor = d[static_cast<std::size_t>(centre)] - 0.3 * prominence;
         std::vector<cv::Vec3f> core;

@@ -194,8 +194,8 @@ cv::RotatedRect WholeFrameBody(const cv::Mat& bgr) {
     const double angle = 0.5 * std::atan2(2 * xy, xx - yy);
     const double c = std::abs(std::cos(angle)), s = std::abs(std::sin(angle));
     const double width = bgr.cols, height = bgr.rows;
-    const double length = 0.9 * std::min(c > 1e-3 ? width / c : 1e9, s > 1e-3 ? height / s : 1e9);
-    const double thickness = 0.3 * std::min(width, height);
+    const double length = 0.98 * std::min(c > 1e-3 ? width / c : 1e9, s > 1e-3 ? height / s : 1e9);
+    const double thickness = 0.6 * std::min(width, height);
     return {cv::Point2f(static_cast<float>(width / 2), static_cast<float>(height / 2)),
             cv::Size2f(static_cast<float>(length), static_cast<float>(thickness)),
             static_cast<float>(angle * 180 / CV_PI)};

@@ -15,6 +15,7 @@ namespace {
 constexpr int kWorkingSide = 800;  // the longest side the photo is read at
 constexpr int kFindingSide = 400;  // the longest side the body is looked for at
 constexpr int kSmallestSide = 24;
+constexpr float kShortestBody = 40;  // pixels of the photo as read
 
 std::vector<cv::Vec3f> LabOf(const Strip& strip, const cv::Vec3f& gains) {
     cv::Mat colours(1, static_cast<int>(strip.bgr.size()), CV_32FC3);
@@ -40,6 +41,8 @@ cv::Vec3f BgrOf(const cv::Vec3f& lab) {
 
 std::optional<PhotoReading> ReadBody(const cv::Mat& work, const cv::RotatedRect& body,
                                      const cv::Vec3f& background, double scale) {
+    // Shorter than this, three bands and their gaps are a few pixels each: no reading.
+    if (std::max(body.size.width, body.size.height) < kShortestBody) return std::nullopt;
     const Strip strip = ColourAlongAxis(work, body);
     const cv::Vec3f bodyColour = BgrOf(BodyColour(LabOf(strip, {1, 1, 1})));
     const BandSearch search = FindBands(LabOf(strip, WhiteGains(bodyColour, background)));

@@ -73,18 +73,44 @@ cv::Mat Scaled(const cv::Mat& bgr, cv::Size size) {
     return scaled;
 }
 
-// A close crop around the body as the reader found it on the photo as taken.
-cv::Mat Cropped(const cv::Mat& bgr) {
+// The body as the reader found it on the photo as taken, its outline's corners.
+std::vector<cv::Point2f> FoundBody(const cv::Mat& bgr) {
     const photo::PhotoReading reading = photo::ReadPhoto(bgr);
-    if (reading.proposals.empty()) return bgr;
-    double x = 0, y = 0;
+    if (reading.proposals.empty()) return {};
+    std::vector<cv::Point2f> corners;
     for (const photo::Point& corner : reading.body) {
-        x += corner.x / 4;
-        y += corner.y / 4;
+        corners.emplace_back(static_cast<float>(corner.x), static_cast<float>(corner.y));
     }
-    const cv::Rect box = cv::Rect(static_cast<int>(x) - 110, static_cast<int>(y) - 80, 220, 160) &
-                         cv::Rect(0, 0, bgr.cols, bgr.rows);
+    return corners;
+}
+
+// A close crop around the body, leads and background still in it.
+cv::Mat Cropped(const cv::Mat& bgr) {
+    const std::vector<cv::Point2f> body = FoundBody(bgr);
+    if (body.empty()) return bgr;
+    const cv::Point2f centre = (body[0] + body[2]) / 2;
+    const cv::Rect box =
+        cv::Rect(static_cast<int>(centre.x) - 110, static_cast<int>(centre.y) - 80, 220, 160) &
+        cv::Rect(0, 0, bgr.cols, bgr.rows);
     return bgr(box).clone();
+}
+
+// The body alone filling the frame, upright, enlarged three times: a close-up.
+cv::Mat BodyOnly(const cv::Mat& bgr) {
+    const std::vector<cv::Point2f> body = FoundBody(bgr);
+    if (body.empty()) return bgr;
+    const cv::RotatedRect outline = cv::minAreaRect(body);
+    cv::Mat upright;
+    cv::warpAffine(bgr, upright, cv::getRotationMatrix2D(outline.center, outline.angle, 1),
+                   bgr.size());
+    const cv::Size2f inside(outline.size.width * 0.94F, outline.size.height * 0.8F);
+    const cv::Rect box =
+        cv::Rect(cv::Point(outline.center - cv::Point2f(inside.width, inside.height) / 2),
+                 cv::Size(inside)) &
+        cv::Rect(0, 0, bgr.cols, bgr.rows);
+    cv::Mat closeUp;
+    cv::resize(upright(box), closeUp, {}, 3, 3, cv::INTER_CUBIC);
+    return closeUp;
 }
 
 TEST(RigAccuracy, PhotosAsTaken) {
@@ -149,6 +175,15 @@ TEST(RigAccuracy, AlteredCopies) {
         EXPECT_GE(figures.first, 0.84) << name;
         EXPECT_GE(figures.firstThree, 0.90) << name;
     }
+}
+
+// Without a background to tell the body from, or leads to find its axis by, the reader works
+// from the bands alone; the floors are lower.
+TEST(RigAccuracy, BodyFillingTheFrame) {
+    ASSERT_FALSE(Photos().empty());
+    const Figures figures = Accuracy(Photos(), BodyOnly, "body filling the frame");
+    EXPECT_GE(figures.first, 0.6);
+    EXPECT_GE(figures.firstThree, 0.65);
 }
 
 }  // namespace
