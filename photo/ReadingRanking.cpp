@@ -36,10 +36,14 @@ double BandCountPrior(int count) {
     }
 }
 
-// Bands of a tolerance wider than 2% are common, the finer ones less so.
-double TolerancePrior(int colour) {
-    constexpr int kBrown = 4, kRed = 5;
-    return colour <= 2 || colour == kBrown || colour == kRed ? 0 : std::log(0.3);
+// Four-band parts are mostly 5% or 10% (carbon film), five-band parts mostly 1% or 2% (metal
+// film); finer tolerances are rarer still.
+double TolerancePrior(int colour, int bandCount) {
+    constexpr int kSilver = 1, kGold = 2, kBrown = 4, kRed = 5;
+    const bool wide = colour == kSilver || colour == kGold;
+    const bool precise = colour == kBrown || colour == kRed;
+    if (bandCount == 4) return wide ? 0 : std::log(precise ? 0.25 : 0.1);
+    return precise ? 0 : std::log(wide ? 0.4 : 0.3);
 }
 
 // Positive when the widest gap lies before the last band, negative when after the first.
@@ -142,7 +146,8 @@ void AddReadings(const Choice& choice, const std::vector<ColourOdds>& odds,
         const int multiplier = colours[static_cast<std::size_t>(layout.multiplierBand - 1)];
         if (*model::MultiplierExponentOf(multiplier) >= 7) logOdds += kRareMultiplier;
         if (layout.toleranceBand) {
-            logOdds += TolerancePrior(colours[static_cast<std::size_t>(*layout.toleranceBand - 1)]);
+            logOdds += TolerancePrior(colours[static_cast<std::size_t>(*layout.toleranceBand - 1)],
+                                      bandCount);
         }
         out.push_back({colours, choice.bands, logOdds});
     }

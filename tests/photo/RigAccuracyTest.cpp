@@ -117,7 +117,7 @@ TEST(RigAccuracy, PhotosAsTaken) {
     ASSERT_EQ(Photos().size(), 64U);
     const Figures figures = Accuracy(
         Photos(), [](const cv::Mat& bgr) { return bgr; }, "as taken");
-    EXPECT_GE(figures.first, 0.92);
+    EXPECT_GE(figures.first, 0.94);
     EXPECT_GE(figures.firstThree, 0.97);
 }
 
