@@ -27,8 +27,11 @@ extern "C" void OnDeadline(int) {
 void LimitProcess(const char* deadlineMessage) {
     // The data limit, not the address space: threads reserve address space they never use,
     // and a thread that cannot start would leave Qt's image conversions waiting for it.
+    // AddressSanitizer's shadow memory alone is far beyond it.
+#ifndef __SANITIZE_ADDRESS__
     const rlimit memory{kMemoryBytes, kMemoryBytes};
     setrlimit(RLIMIT_DATA, &memory);
+#endif
     cv::setNumThreads(0);
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     gDeadlineMessage = deadlineMessage;
