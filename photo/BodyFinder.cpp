@@ -5,7 +5,9 @@
 #include <array>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
+
 #include <optional>
+#include "photo/CieLab.h"
 
 namespace photo {
 namespace {
@@ -33,9 +35,29 @@ struct Dominant {
     cv::Vec3f lab, bgr;
 };
 
+// L*a*b* in OpenCV's 8-bit form: L* × 255/100, a* and b* + 128.
+cv::Mat EightBitLab(const cv::Mat& bgr) {
+    const cv::Mat lab = LabPicture(bgr);
+    cv::Mat eightBit;
+    lab.convertTo(eightBit, CV_8UC3);
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* in = lab.ptr<cv::Vec3f>(y);
+        auto* out = eightBit.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            out[x] = {cv::saturate_cast<uchar>(in[x][0] * 255 / 100),
+                      cv::saturate_cast<uchar>(in[x][1] + 128),
+                      cv::saturate_cast<uchar>(in[x][2] + 128)};
+        }
+    }
+    return eightBit;
+}
+
 Dominant DominantColour(const cv::Mat& lab, const cv::Mat& bgr) {
     std::vector<int> counts(std::size_t{kBinLevels * kBinLevels * kBinLevels}, 0);
-    lab.forEach<cv::Vec3b>([&](const cv::Vec3b& pixel, const int*) { ++counts[BinOf(pixel)]; });
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* row = lab.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < lab.cols; ++x) ++counts[BinOf(row[x])];
+    }
     const auto mode =
         static_cast<std::size_t>(std::max_element(counts.begin(), counts.end()) - counts.begin());
     cv::Vec3d labSum, bgrSum;
@@ -130,9 +152,9 @@ void AddCandidates(const cv::Mat& mask, const cv::Size& image, std::vector<Candi
 }  // namespace
 
 Scene FindBodies(const cv::Mat& bgr) {
-    cv::Mat smooth, lab;
+    cv::Mat smooth;
     cv::GaussianBlur(bgr, smooth, {5, 5}, 0);
-    cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
+    const cv::Mat lab = EightBitLab(smooth);
     const Dominant dominant = DominantColour(lab, smooth);
 
     cv::Mat salience = Salience(lab, dominant.lab);

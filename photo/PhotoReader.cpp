@@ -6,6 +6,7 @@
 
 #include "photo/BandStrip.h"
 #include "photo/BodyFinder.h"
+#include "photo/CieLab.h"
 #include "photo/ReadingRanking.h"
 #include "photo/WhiteBalance.h"
 
@@ -17,35 +18,25 @@ constexpr int kFindingSide = 400;  // the longest side the body is looked for at
 constexpr int kSmallestSide = 24;
 constexpr float kShortestBody = 40;  // pixels of the photo as read
 
-std::vector<cv::Vec3f> LabOf(const Strip& strip, const cv::Vec3f& gains) {
-    cv::Mat colours(1, static_cast<int>(strip.bgr.size()), CV_32FC3);
-    for (std::size_t i = 0; i < strip.bgr.size(); ++i) {
-        const cv::Vec3f& c = strip.bgr[i];
-        colours.at<cv::Vec3f>(0, static_cast<int>(i)) = {std::min(1.0F, c[0] * gains[0]),
-                                                         std::min(1.0F, c[1] * gains[1]),
-                                                         std::min(1.0F, c[2] * gains[2])};
+std::vector<cv::Vec3f> LabAlong(const Strip& strip, const cv::Vec3f& gains) {
+    std::vector<cv::Vec3f> lab;
+    for (const cv::Vec3f& colour : strip.bgr) {
+        const cv::Vec3f balanced = colour.mul(gains);
+        lab.push_back(LabOf({std::min(1.0F, balanced[0]), std::min(1.0F, balanced[1]),
+                             std::min(1.0F, balanced[2])}));
     }
-    cv::cvtColor(colours, colours, cv::COLOR_BGR2Lab);
-    return {colours.begin<cv::Vec3f>(), colours.end<cv::Vec3f>()};
+    return lab;
 }
 
 Point ToPhoto(const cv::Point2f& point, double scale) { return {point.x / scale, point.y / scale}; }
-
-// The reading of one place where the body may be; empty when no bands were read there.
-cv::Vec3f BgrOf(const cv::Vec3f& lab) {
-    const cv::Mat pixel(1, 1, CV_32FC3, cv::Scalar(lab[0], lab[1], lab[2]));
-    cv::Mat bgr;
-    cv::cvtColor(pixel, bgr, cv::COLOR_Lab2BGR);
-    return bgr.at<cv::Vec3f>(0, 0);
-}
 
 std::optional<PhotoReading> ReadBody(const cv::Mat& work, const cv::RotatedRect& body,
                                      const cv::Vec3f& background, double scale) {
     // Shorter than this, three bands and their gaps are a few pixels each: no reading.
     if (std::max(body.size.width, body.size.height) < kShortestBody) return std::nullopt;
     const Strip strip = ColourAlongAxis(work, body);
-    const cv::Vec3f bodyColour = BgrOf(BodyColour(LabOf(strip, {1, 1, 1})));
-    const BandSearch search = FindBands(LabOf(strip, WhiteGains(bodyColour, background)));
+    const cv::Vec3f bodyColour = BgrOf(BodyColour(LabAlong(strip, {1, 1, 1})));
+    const BandSearch search = FindBands(LabAlong(strip, WhiteGains(bodyColour, background)));
     std::vector<RankedReading> ranked = RankReadings(search);
     if (ranked.empty()) return std::nullopt;
 

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <opencv2/imgproc.hpp>
+
+#include "photo/CieLab.h"
 
 namespace photo {
 namespace {
@@ -11,13 +12,6 @@ namespace {
 // Carbon-film beige in neutral light, BGR.
 const cv::Vec3f kBeige(145.0F / 255, 185.0F / 255, 215.0F / 255);
 constexpr float kMaxGain = 4;
-
-cv::Vec3f Lab(const cv::Vec3f& bgr) {
-    const cv::Mat pixel(1, 1, CV_32FC3, cv::Scalar(bgr[0], bgr[1], bgr[2]));
-    cv::Mat lab;
-    cv::cvtColor(pixel, lab, cv::COLOR_BGR2Lab);
-    return lab.at<cv::Vec3f>(0, 0);
-}
 
 // Beige under any usual light and exposure: warm to pinkish and not vivid, or, under cold
 // light, nearly colourless; never black.
@@ -40,13 +34,13 @@ cv::Vec3f GainsTo(const cv::Vec3f& target, const cv::Vec3f& seen) {
 
 cv::Vec3f WhiteGains(const cv::Vec3f& body, const cv::Vec3f& background) {
     const cv::Vec3f grey = background / 255;
-    const bool greyBackground = CouldBeGrey(Lab(grey));
+    const bool greyBackground = CouldBeGrey(LabOf(grey));
     const float mean = (grey[0] + grey[1] + grey[2]) / 3;
     const cv::Vec3f backgroundGains =
         greyBackground ? GainsTo({mean, mean, mean}, grey) : cv::Vec3f(1, 1, 1);
     // Under a strong cast beige looks blue or pink; balanced on a grey background it shows.
-    if (CouldBeBeige(Lab(body)) ||
-        (greyBackground && CouldBeBeige(Lab(body.mul(backgroundGains))))) {
+    if (CouldBeBeige(LabOf(body)) ||
+        (greyBackground && CouldBeBeige(LabOf(body.mul(backgroundGains))))) {
         return GainsTo(kBeige, body);
     }
     return backgroundGains;
