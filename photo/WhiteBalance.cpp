@@ -22,7 +22,20 @@ bool CouldBeBeige(const cv::Vec3f& lab) {
 }
 
 // A grey or white background tinted by the light; darker ones are too noisy to balance on.
-bool CouldBeGrey(const cv::Vec3f& lab) { return lab[0] > 35 && std::hypot(lab[1], lab[2]) < 35; }
+bool Lit(const cv::Vec3f& lab) { return lab[0] > 35; }
+
+double Chroma(const cv::Vec3f& lab) { return std::hypot(lab[1], lab[2]); }
+
+// To confirm a body's beige a strongly tinted background will do.
+bool CouldBeTintedGrey(const cv::Vec3f& lab) { return Lit(lab) && Chroma(lab) < 35; }
+
+// As the only reference: a nearly grey background, or one tinted the way light tints, warm
+// (yellow to orange) or cold (blue); a pale green or pink table is no grey.
+bool CouldBeLitGrey(const cv::Vec3f& lab) {
+    const double hue = std::atan2(lab[2], lab[1]) * 180 / CV_PI;
+    const bool warmOrCold = (hue > 50 && hue < 100) || (hue > -130 && hue < -70);
+    return Lit(lab) && (Chroma(lab) < 20 || (warmOrCold && Chroma(lab) < 40));
+}
 
 cv::Vec3f GainsTo(const cv::Vec3f& target, const cv::Vec3f& seen) {
     cv::Vec3f gains;
@@ -34,16 +47,18 @@ cv::Vec3f GainsTo(const cv::Vec3f& target, const cv::Vec3f& seen) {
 
 cv::Vec3f WhiteGains(const cv::Vec3f& body, const cv::Vec3f& background) {
     const cv::Vec3f grey = background / 255;
-    const bool greyBackground = CouldBeGrey(LabOf(grey));
+    const cv::Vec3f greyLab = LabOf(grey);
     const float mean = (grey[0] + grey[1] + grey[2]) / 3;
-    const cv::Vec3f backgroundGains =
-        greyBackground ? GainsTo({mean, mean, mean}, grey) : cv::Vec3f(1, 1, 1);
-    // Under a strong cast beige looks blue or pink; balanced on a grey background it shows.
-    if (CouldBeBeige(LabOf(body)) ||
-        (greyBackground && CouldBeBeige(LabOf(body.mul(backgroundGains))))) {
+    const cv::Vec3f backgroundGains = GainsTo({mean, mean, mean}, grey);
+    const bool beigeOnGrey = CouldBeBeige(LabOf(body.mul(backgroundGains)));
+    // A background grey in the light's tint tells a light blue body under warm light from a
+    // beige one under cold light, which look alike.
+    if (CouldBeLitGrey(greyLab)) return beigeOnGrey ? GainsTo(kBeige, body) : backgroundGains;
+    // Under a strong cast beige looks blue or pink; balanced on a tinted background it shows.
+    if ((CouldBeTintedGrey(greyLab) && beigeOnGrey) || CouldBeBeige(LabOf(body))) {
         return GainsTo(kBeige, body);
     }
-    return backgroundGains;
+    return {1, 1, 1};
 }
 
 }  // namespace photo

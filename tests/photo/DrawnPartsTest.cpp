@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Parts the rig has none of, drawn: five bands with 1 % tolerance, silver and gold
-// multipliers, three bands, on white, dark and coloured backgrounds, at several angles and
-// under a warm light. The first proposal must be the drawn bands.
+// multipliers, three bands, beige and light blue bodies, on white, dark and coloured
+// backgrounds, at several angles and under a warm light. The first proposal must be the drawn
+// bands on a beige body; on a light blue one, whose colour tells less about the light, one of
+// the first two.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,13 @@
 
 namespace {
 
+// The ranks (from 0) at which the proposals carry the bands; past the end when none does.
+std::size_t RankOf(const photo::PhotoReading& reading, const std::vector<int>& colours) {
+    std::size_t rank = 0;
+    while (rank < reading.proposals.size() && reading.proposals[rank].colours != colours) ++rank;
+    return rank;
+}
+
 std::string Names(const std::vector<int>& colours) {
     std::string names;
     for (const int colour : colours) {
@@ -22,7 +31,7 @@ std::string Names(const std::vector<int>& colours) {
     return names;
 }
 
-TEST(DrawnParts, FirstProposalIsTheDrawnBands) {
+TEST(DrawnParts, ReadsTheDrawnBands) {
     enum : int {
         kSilver = 1,
         kGold,
@@ -58,13 +67,17 @@ TEST(DrawnParts, FirstProposalIsTheDrawnBands) {
     };
     for (const auto& [scene, background, light] : scenes) {
         for (const std::vector<int>& part : parts) {
-            for (const double degrees : {0.0, 37.0, 90.0}) {
-                cv::Mat photo;
-                cv::multiply(DrawnResistor(part, degrees, background), light, photo);
-                const photo::PhotoReading reading = photo::ReadPhoto(photo);
-                ASSERT_FALSE(reading.proposals.empty()) << scene << ": " << reading.reason;
-                EXPECT_EQ(Names(reading.proposals.front().colours), Names(part))
-                    << scene << ", " << degrees << "°";
+            for (const auto& [body, lowestRank] :
+                 {std::pair(kBeigeBody, 0U), std::pair(kLightBlueBody, 1U)}) {
+                for (const double degrees : {0.0, 37.0, 90.0}) {
+                    cv::Mat photo;
+                    cv::multiply(DrawnResistor(part, degrees, background, body), light, photo);
+                    const photo::PhotoReading reading = photo::ReadPhoto(photo);
+                    ASSERT_FALSE(reading.proposals.empty()) << scene << ": " << reading.reason;
+                    EXPECT_LE(RankOf(reading, part), lowestRank)
+                        << Names(part) << " read as " << Names(reading.proposals.front().colours)
+                        << ": " << scene << ", body " << body << ", " << degrees << "°";
+                }
             }
         }
     }

@@ -10,7 +10,7 @@
 namespace {
 
 // The band paints in sRGB as a photo of them in neutral light shows them, by colour
-// number − 1, and the body's beige.
+// number − 1.
 constexpr std::array<std::array<double, 3>, 12> kPaintRgb{{
     {158, 160, 160},  // silver
     {150, 102, 45},   // gold
@@ -25,7 +25,6 @@ constexpr std::array<std::array<double, 3>, 12> kPaintRgb{{
     {150, 150, 150},  // grey
     {230, 230, 225},  // white
 }};
-const cv::Scalar kBeige(145, 185, 215);
 
 cv::Scalar Paint(int colour) {
     const auto& [r, g, b] = kPaintRgb[static_cast<std::size_t>(colour - 1)];
@@ -45,9 +44,10 @@ std::vector<double> BandPlaces(std::size_t count) {
 
 }  // namespace
 
-cv::Mat DrawnResistor(const std::vector<int>& colours, double degrees, cv::Scalar background) {
+cv::Mat DrawnResistor(const std::vector<int>& colours, double degrees, cv::Scalar background,
+                      cv::Scalar bodyColour) {
     constexpr int kWidth = 800, kHeight = 600, kLength = 300, kThickness = 90;
-    cv::Mat body(kThickness, kLength, CV_8UC3, kBeige);
+    cv::Mat body(kThickness, kLength, CV_8UC3, bodyColour);
     const std::vector<double> places = BandPlaces(colours.size());
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const int centre = static_cast<int>(places[i] * kLength);
