@@ -33,6 +33,9 @@ class ColoursByValue {
     // moved to the new tolerance column when the band count changed.
     void open();
 
+    // The result label's context menu PopupMenu2, for the items of other parts.
+    QMenu& resultMenu() const { return *menu_; }
+
   private:
     ValueDialog& dialog();
 

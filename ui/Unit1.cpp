@@ -2,6 +2,8 @@
 #include "ui/Unit1.h"
 
 #include <QKeyEvent>
+#include <QTimer>
+#include <memory>
 
 #include "ui/Accessibility.h"
 #include "ui/ApplicationTitle.h"
@@ -12,6 +14,7 @@
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
 #include "ui/GridKeyboard.h"
+#include "ui/PhotoOpening.h"
 #include "ui/Reading.h"
 #include "ui/ResultsList.h"
 #include "ui/StaticText.h"
@@ -70,6 +73,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             .resultDoubleClicked = [this] { StaticText69DblClick(); },
             .menuItem = [this] { N4Click(); },
         });
+    photoOpening_ =
+        std::make_unique<ui::PhotoOpening>(build, coloursByValue_->resultMenu(), *bandsEntry_,
+                                           ui::PhotoOpening::Handlers{
+                                               .openItem = [this] { N5Click(); },
+                                               .pasteItem = [this] { N6Click(); },
+                                           });
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
     tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *keyboard_);
     settings_->start();
@@ -102,6 +111,17 @@ void TForm1::Button3Click(QObject* Sender) {
 void TForm1::StaticText69DblClick() { coloursByValue_->open(); }
 void TForm1::N4Click() { coloursByValue_->open(); }
 
+void TForm1::N5Click() {
+    const QString path = photoOpening_->askForPhoto();
+    if (!path.isEmpty()) OpenPhoto(path);
+}
+
+void TForm1::N6Click() {
+    if (const auto photo = photoOpening_->pastedPhoto()) OpenPhoto(photo->path());
+}
+
+void TForm1::OpenPhoto(const QString& path) { photoOpening_->open(path); }
+
 void TForm1::Settings(const QString& command) { settings_->settings(command); }
 
 bool TForm1::focusNextPrevChild(bool next) {
@@ -110,4 +130,17 @@ bool TForm1::focusNextPrevChild(bool next) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (!keyboard_->keyPressed(focusWidget(), *event)) QWidget::keyPressEvent(event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { photoOpening_->dragEntered(*event); }
+
+// The dialog opens once the drop is over, so that the program the photo came from is not
+// kept waiting for it.
+void TForm1::dropEvent(QDropEvent* event) {
+    ui::Guarded(this, [this, event] {
+        auto photo = photoOpening_->droppedPhoto(*event);
+        if (!photo) return;
+        auto held = std::make_shared<ui::PhotoFile>(std::move(*photo));
+        QTimer::singleShot(0, this, ui::Guarded(this, [this, held] { OpenPhoto(held->path()); }));
+    })();
 }

@@ -18,6 +18,7 @@ class BandsEntry;
 class ColoursByValue;
 class ColourGrid;
 class GridKeyboard;
+class PhotoOpening;
 class Reading;
 class ResultsList;
 class TabGroups;
@@ -50,6 +51,12 @@ class TForm1 : public QWidget {
     void Button3Click(QObject* Sender);       // "Фон" (Button3) or "Шрифт" (Button4)
     void StaticText69DblClick();              // the result label was double-clicked
     void N4Click();  // the result label's "Цвета по номиналу…", Ctrl+L
+    void N5Click();  // the result label's "Открыть фото…", Ctrl+O
+    void N6Click();  // the result label's "Вставить фото", Ctrl+V
+
+    // Reads a resistor from the photo in this file in the dialog PhotoDialog; the reading
+    // the user confirms there is entered as clicks and shown as "Показать!" shows it.
+    void OpenPhoto(const QString& path);
 
     // Applies the settings file to the window ("LOAD") or writes the window to it ("SAVE").
     void Settings(const QString& command);
@@ -59,6 +66,9 @@ class TForm1 : public QWidget {
     // grid, the legends and the colour panel pass on move and pick (ui::GridKeyboard).
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A picture file dropped on the window opens as "Открыть фото…" does.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     std::unique_ptr<ui::ResultsList> results_;
@@ -67,6 +77,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<ui::WindowSettings> settings_;
     std::unique_ptr<ui::BandsEntry> bandsEntry_;
     std::unique_ptr<ui::ColoursByValue> coloursByValue_;
+    std::unique_ptr<ui::PhotoOpening> photoOpening_;
     std::unique_ptr<ui::GridKeyboard> keyboard_;
     std::unique_ptr<ui::TabGroups> tabGroups_;
 };

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "ui/PhotoFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+// The formats the reader opens.
+const QStringList kSuffixes{u"jpg"_s, u"jpeg"_s, u"png"_s, u"bmp"_s,
+                            u"tif"_s, u"tiff"_s, u"webp"_s};
+
+std::optional<QString> PictureFileIn(const QMimeData& data) {
+    for (const QUrl& url : data.urls()) {
+        const QFileInfo file(url.toLocalFile());
+        if (url.isLocalFile() && kSuffixes.contains(file.suffix(), Qt::CaseInsensitive) &&
+            file.isFile()) {
+            return file.filePath();
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QStringList PhotoFilePatterns() {
+    QStringList patterns;
+    for (const QString& suffix : kSuffixes) patterns << u"*."_s + suffix;
+    return patterns;
+}
+
+PhotoFile::PhotoFile(QString path, std::unique_ptr<QTemporaryFile> copy)
+    : path_(std::move(path)), copy_(std::move(copy)) {}
+PhotoFile::PhotoFile(PhotoFile&&) noexcept = default;
+PhotoFile& PhotoFile::operator=(PhotoFile&&) noexcept = default;
+PhotoFile::~PhotoFile() = default;
+
+bool PhotoFile::Holds(const QMimeData& data) { return PictureFileIn(data) || data.hasImage(); }
+
+std::optional<PhotoFile> PhotoFile::From(const QMimeData& data) {
+    if (auto file = PictureFileIn(data)) return PhotoFile(*file);
+    if (!data.hasImage()) return std::nullopt;
+    const QImage image = qvariant_cast<QImage>(data.imageData());
+    auto copy =
+        std::make_unique<QTemporaryFile>(QDir::temp().filePath(u"rezistika-photo-XXXXXX.png"_s));
+    // Written in full and closed before the reader sees it.
+    if (image.isNull() || !copy->open() || !image.save(copy.get(), "PNG") || !copy->flush()) {
+        throw std::runtime_error("Не удалось сохранить изображение во временный файл для чтения");
+    }
+    copy->close();
+    QString path = copy->fileName();
+    return PhotoFile(std::move(path), std::move(copy));
+}
+
+}  // namespace ui

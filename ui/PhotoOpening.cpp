@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "ui/PhotoOpening.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+
+#include "ui/BandsEntry.h"
+#include "ui/ErrorBox.h"
+#include "ui/FormBuilder.h"
+#include "ui/ModalDialogs.h"
+#include "ui/PhotoDialog.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+PhotoOpening::PhotoOpening(const FormBuilder& build, QMenu& menu, const BandsEntry& entry,
+                           Handlers handlers)
+    : form_(build.form()), entry_(entry) {
+    QAction* openItem =
+        build.menuItem(&menu, u"N5"_s, u"Открыть фото…"_s, std::move(handlers.openItem));
+    openItem->setShortcut(QKeySequence::Open);
+    QAction* pasteItem =
+        build.menuItem(&menu, u"N6"_s, u"Вставить фото"_s, std::move(handlers.pasteItem));
+    // A text field that has the focus takes Ctrl+V for itself.
+    pasteItem->setShortcut(QKeySequence::Paste);
+    form_.addActions({openItem, pasteItem});
+    form_.setAcceptDrops(true);
+}
+
+PhotoDialog& PhotoOpening::dialog() {
+    if (dialog_ == nullptr) dialog_ = new PhotoDialog(&form_);
+    return *dialog_;
+}
+
+QFileDialog& PhotoOpening::openDialog() {
+    if (openDialog_ == nullptr) {
+        openDialog_ = new QFileDialog(&form_, u"Открыть фото"_s);
+        openDialog_->setObjectName(u"OpenDialog1"_s);
+        openDialog_->setAcceptMode(QFileDialog::AcceptOpen);
+        openDialog_->setFileMode(QFileDialog::ExistingFile);
+        openDialog_->setNameFilters(
+            {u"Фото ("_s + PhotoFilePatterns().join(u' ') + u')', u"Все файлы (*.*)"_s});
+    }
+    return *openDialog_;
+}
+
+QString PhotoOpening::askForPhoto() {
+    QFileDialog& asked = openDialog();
+    if (RunModal(asked) != QDialog::Accepted) return {};
+    const QStringList chosen = asked.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+std::optional<PhotoFile> PhotoOpening::pastedPhoto() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    auto photo = data ? PhotoFile::From(*data) : std::nullopt;
+    if (!photo)
+        ShowErrorBox(&form_, u"В буфере обмена нет фото: скопируйте изображение или файл с ним"_s);
+    return photo;
+}
+
+void PhotoOpening::dragEntered(QDragEnterEvent& event) const {
+    if (PhotoFile::Holds(*event.mimeData())) event.acceptProposedAction();
+}
+
+std::optional<PhotoFile> PhotoOpening::droppedPhoto(QDropEvent& event) const {
+    auto photo = PhotoFile::From(*event.mimeData());
+    if (photo) event.acceptProposedAction();
+    return photo;
+}
+
+void PhotoOpening::open(const QString& path) {
+    PhotoDialog& reading = dialog();
+    reading.start(path);
+    if (RunModal(reading) != QDialog::Accepted) return;
+    const PhotoProposal& chosen = reading.chosen();
+    entry_.enter(chosen.bandCount, chosen.bands);
+}
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Opening a photo to read a resistor from it: «Открыть фото…» (N5, Ctrl+O) with the open
+// dialog OpenDialog1, «Вставить фото» (N6, Ctrl+V) with an image or a picture file on the
+// clipboard, and a picture file dropped on the window all open PhotoDialog on a file; the
+// reading the user confirms there goes to the bands entry.
+
+#include <functional>
+#include <optional>
+
+#include "ui/PhotoFile.h"
+
+class QDragEnterEvent;
+class QDropEvent;
+class QFileDialog;
+class QMenu;
+class QString;
+class QWidget;
+
+namespace ui {
+
+class BandsEntry;
+class FormBuilder;
+class PhotoDialog;
+
+class PhotoOpening {
+  public:
+    struct Handlers {
+        std::function<void()> openItem;   // N5Click, «Открыть фото…», Ctrl+O
+        std::function<void()> pasteItem;  // N6Click, «Вставить фото», Ctrl+V
+    };
+
+    // The items go into `menu`, the result label's context menu, and onto the window, so that
+    // their shortcuts work while the menu is closed.
+    PhotoOpening(const FormBuilder& build, QMenu& menu, const BandsEntry& entry, Handlers handlers);
+
+    // The picture file chosen in the open dialog; empty when none was.
+    QString askForPhoto();
+    // The photo on the clipboard; empty, after saying so, when it holds none.
+    std::optional<PhotoFile> pastedPhoto() const;
+    // Accepts a drag that carries a photo.
+    void dragEntered(QDragEnterEvent& event) const;
+    // The photo a drop carries, the drop accepted; empty for any other drop.
+    std::optional<PhotoFile> droppedPhoto(QDropEvent& event) const;
+
+    // Reads the photo in PhotoDialog; a confirmed reading switches the band count where it
+    // needs another, picks its cells and shows it.
+    void open(const QString& path);
+
+  private:
+    PhotoDialog& dialog();
+    QFileDialog& openDialog();
+
+    QWidget& form_;
+    const BandsEntry& entry_;
+    PhotoDialog* dialog_ = nullptr;      // built when first needed
+    QFileDialog* openDialog_ = nullptr;  // built when first needed
+};
+
+}  // namespace ui

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "ui/PhotoReader.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+#include "ui/DecimalSeparator.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+std::optional<PhotoReaderCommand>& ChosenCommand() {
+    static std::optional<PhotoReaderCommand> command;
+    return command;
+}
+
+// The first line of what the reader wrote on its standard error that holds anything.
+QString FirstLine(const QByteArray& output) {
+    for (const QByteArray& line : output.split('\n')) {
+        const QString text = QString::fromUtf8(line).trimmed();
+        if (!text.isEmpty()) return text;
+    }
+    return {};
+}
+
+}  // namespace
+
+PhotoReaderCommand CurrentPhotoReaderCommand() {
+    if (ChosenCommand()) return *ChosenCommand();
+    return {QCoreApplication::applicationFilePath(), {u"--read-photo"_s}};
+}
+
+void SetPhotoReaderCommand(std::optional<PhotoReaderCommand> command) {
+    ChosenCommand() = std::move(command);
+}
+
+PhotoReader::PhotoReader(QObject* parent) : QObject(parent) {}
+
+PhotoReader::~PhotoReader() { stop(); }
+
+void PhotoReader::start(const QString& path) {
+    stop();
+    const PhotoReaderCommand command = CurrentPhotoReaderCommand();
+    process_ = new QProcess(this);
+    connect(process_, &QProcess::finished, this, &PhotoReader::finish);
+    connect(process_, &QProcess::errorOccurred, this,
+            [this, program = command.program](auto error) {
+                if (error == QProcess::FailedToStart) {
+                    fail(u"Не удалось запустить чтение фото: "_s + program);
+                }
+            });
+    process_->start(command.program, command.arguments + QStringList{path});
+}
+
+void PhotoReader::stop() {
+    QProcess* process = std::exchange(process_, nullptr);
+    if (process == nullptr) return;
+    process->disconnect(this);
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished();
+    }
+    // Stopping may happen inside one of the process's own signals.
+    process->deleteLater();
+}
+
+void PhotoReader::finish(int exitCode, QProcess::ExitStatus status) {
+    const QByteArray output = process_->readAllStandardOutput();
+    const QString error = FirstLine(process_->readAllStandardError());
+    if (status != QProcess::NormalExit) return fail(u"Чтение фото прервалось, не дав ответа"_s);
+    if (exitCode == 1) {
+        return fail(error.isEmpty() ? u"Фото не читается"_s : u"Фото не читается: "_s + error);
+    }
+    const auto readout = exitCode == 0 ? ReadPhotoReadout(output, DecimalSeparator())
+                                       : std::optional<PhotoReadout>();
+    if (!readout) return fail(u"Чтение фото дало ответ, которого окно не понимает"_s);
+    stop();
+    emit read(*readout);
+}
+
+void PhotoReader::fail(const QString& message) {
+    stop();
+    emit failed(message);
+}
+
+}  // namespace ui

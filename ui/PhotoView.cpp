@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#include "ui/PhotoView.h"
+
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QPainter>
+#include <QStringList>
+#include <QTransform>
+#include <algorithm>
+#include <utility>
+
+#include "model/ColourTable.h"
+#include "ui/Fonts.h"
+#include "ui/PlatformColour.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+namespace {
+
+// Photos are decoded at most this large for the screen; the reader refuses larger ones than
+// the second figure altogether, so they are not decoded here either.
+constexpr QSize kLargestShown(2048, 2048);
+constexpr qint64 kLargestPhotoPixels = 50'000'000;
+
+QString CaptionOf(int colour) {
+    const std::string_view caption = model::Colour(colour).caption;
+    return QString::fromUtf8(caption.data(), std::ssize(caption));
+}
+
+}  // namespace
+
+PhotoView::PhotoView(QWidget* parent) : QWidget(parent) {
+    setObjectName(u"PhotoView"_s);
+    setAccessibleName(u"Фото"_s);
+    setMinimumSize(320, 200);
+    setFont(SansFont(11));
+}
+
+void PhotoView::load(const QString& path) {
+    photo_ = {};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    fullSize_ = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
+                    ? stored.transposed()
+                    : stored;
+    const bool tooLarge =
+        stored.isValid() && qint64{stored.width()} * stored.height() > kLargestPhotoPixels;
+    if (!tooLarge) {
+        if (stored.width() > kLargestShown.width() || stored.height() > kLargestShown.height()) {
+            reader.setScaledSize(stored.scaled(kLargestShown, Qt::KeepAspectRatio));
+        }
+        photo_ = reader.read();
+        if (!fullSize_.isValid()) fullSize_ = photo_.size();
+    }
+    mark({}, {}, {});
+}
+
+void PhotoView::mark(QSize size, const QPolygonF& body, const QList<BandMark>& marks) {
+    markedSize_ = size.isEmpty() ? fullSize_ : size;
+    body_ = body;
+    marks_ = marks;
+    describe();
+    update();
+}
+
+void PhotoView::describe() {
+    QStringList names;
+    for (const BandMark& band : marks_) names << CaptionOf(band.colour).toLower();
+    QString description;
+    if (!body_.isEmpty()) description = u"Резистор обведён"_s;
+    if (!names.isEmpty()) {
+        description +=
+            (description.isEmpty() ? u"Полосы: "_s : u", полосы: "_s) + names.join(u", "_s);
+    }
+    setAccessibleDescription(description);
+}
+
+void PhotoView::paintEvent(QPaintEvent*) {
+    if (photo_.isNull()) return;
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const QSizeF shown = QSizeF(photo_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    const QRectF target(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
+                        shown);
+    painter.drawImage(target, photo_);
+    if (markedSize_.isEmpty()) return;
+    const QTransform toView =
+        QTransform::fromTranslate(target.left(), target.top())
+            .scale(target.width() / markedSize_.width(), target.height() / markedSize_.height());
+
+    // The outline: a light line on a dark one, to be seen on any background.
+    const QPolygonF body = toView.map(body_);
+    for (const auto& [colour, width] : {std::pair{Qt::black, 4.0}, std::pair{Qt::yellow, 2.0}}) {
+        painter.setPen(QPen(colour, width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPolygon(body);
+    }
+
+    // Labels alternate above and below the resistor, each moved further out while it would
+    // cover one placed before on its side.
+    QRectF around = body.boundingRect();
+    for (const BandMark& band : marks_) around |= QRectF(toView.map(band.at), QSizeF(1, 1));
+    const QFontMetrics metrics(font());
+    const qreal labelHeight = metrics.height() + 4;
+    QList<QRectF> placed;
+    for (qsizetype place = 0; place < marks_.size(); ++place) {
+        const BandMark& band = marks_[place];
+        const QPointF at = toView.map(band.at);
+        const QString caption = CaptionOf(band.colour);
+        const qreal labelWidth = metrics.horizontalAdvance(caption) + 10;
+        const bool above = place % 2 == 0;
+        QRectF label;
+        for (int level = 0; level < 6; ++level) {
+            const qreal offset = 10 + level * (labelHeight + 2);
+            const qreal top =
+                above ? around.top() - offset - labelHeight : around.bottom() + offset;
+            const qreal left =
+                std::clamp(at.x() - labelWidth / 2, 0.0, std::max(0.0, width() - labelWidth));
+            label = QRectF(left, std::clamp(top, 0.0, std::max(0.0, height() - labelHeight)),
+                           labelWidth, labelHeight);
+            if (std::none_of(placed.begin(), placed.end(),
+                             [&label](const QRectF& other) { return other.intersects(label); })) {
+                break;
+            }
+        }
+        placed << label;
+
+        const model::ColourInfo& colour = model::Colour(band.colour);
+        const QColor edge = ToQColor(ContrastingColour(colour.background));
+        painter.setPen(QPen(edge, 1.5));
+        painter.drawLine(at, QPointF(label.center().x(), above ? label.bottom() : label.top()));
+        painter.setBrush(ToQColor(colour.background));
+        painter.drawEllipse(at, 3.5, 3.5);
+        painter.drawRoundedRect(label, 3, 3);
+        painter.setPen(ToQColor(colour.font));
+        painter.drawText(label, Qt::AlignCenter, caption);
+    }
+}
+
+}  // namespace ui
