@@ -9,11 +9,9 @@
 #include <optional>
 #include <string_view>
 
-namespace model {
+#include "model/ColourNumbers.h"  // IWYU pragma: export
 
-// Colour numbers run from 1 (silver) to 12 (white); 0 means that no colour was chosen.
-inline constexpr int kNoColour = 0;
-inline constexpr int kColourCount = 12;
+namespace model {
 
 // Screen colours are platform colour integers: red in the low byte, then green, then blue.
 inline constexpr std::int32_t kNavy = 8388608;
@@ -41,8 +39,6 @@ inline constexpr std::array<ColourInfo, kColourCount> kColours{{
     {"Серый", 9737364, kNavy, "0,05%"},
     {"Белый", 16777215, kNavy, "??%"},
 }};
-
-constexpr bool IsColour(int colour) { return colour >= 1 && colour <= kColourCount; }
 
 // The table row of a colour number 1..12.
 constexpr const ColourInfo& Colour(int colour) {

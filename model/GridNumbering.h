@@ -2,11 +2,11 @@
 #pragma once
 
 // The numbering of the colour grid's cells and of the colour legends, built on the colour
-// numbers of the colour table.
+// numbers.
 
 #include <optional>
 
-#include "model/ColourTable.h"
+#include "model/ColourNumbers.h"
 
 namespace model {
 

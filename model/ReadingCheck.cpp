@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "model/BandReading.h"
+#include "model/ColourTable.h"
 #include "model/SeriesTables.h"
 
 namespace model {

@@ -13,7 +13,7 @@
 #include <span>
 #include <string_view>
 
-#include "model/ReadingCheck.h"
+#include "model/Series.h"
 
 namespace model {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "model/ValueParse.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "model/ValueBands.h"
 
 namespace model {
 
@@ -87,8 +87,10 @@ constexpr std::optional<int> MultiplierExponent(char32_t letter) {
     }
 }
 
-// Longest first, so that "Ohms" is not read as "Ohm" followed by an unknown "s".
-constexpr std::u32string_view kUnits[] = {U"ohms", U"ohm", U"ом", U"Ω", U"Ω"};
+// Longest first, so that "Ohms" is not read as "Ohm" followed by an unknown "s". The Greek
+// capital omega and the ohm sign by code point: text tools that normalise Unicode turn the
+// second into the first.
+constexpr std::u32string_view kUnits[] = {U"ohms", U"ohm", U"ом", U"\u03A9", U"\u2126"};
 
 // What the tolerance label shows when no tolerance is known.
 constexpr std::u32string_view kUnknownTolerances[] = {U"??%", U"%"};

@@ -35,12 +35,11 @@ void ForEachCell(int columns, Cell visit) {
 
 }  // namespace
 
-ColourGrid::ColourGrid(const FormBuilder& build, Handlers handlers) : form_(build.form()) {
+ColourGrid::ColourGrid(const FormBuilder& build) : form_(build.form()) {
     ForEachCell(model::kColumnCount, [&](int column, int row) {
         auto* cell = build.add<StaticText>(
             &form_, CellName(column, row),
-            {kGridLeft + kGridStepX * (column - 1), kGridTop + kGridStepY * (row - 1), 57, 33},
-            &StaticText::clicked, handlers.cellClicked);
+            {kGridLeft + kGridStepX * (column - 1), kGridTop + kGridStepY * (row - 1), 57, 33});
         cell->setFont(SerifFont(19));
         cell->setCursor(Qt::PointingHandCursor);
         cells_[static_cast<std::size_t>(column - 1)][static_cast<std::size_t>(row - 1)] = cell;
@@ -48,9 +47,8 @@ ColourGrid::ColourGrid(const FormBuilder& build, Handlers handlers) : form_(buil
 
     for (int colour = 1; colour <= model::kColourCount; ++colour) {
         const model::ColourInfo& info = model::Colour(colour);
-        auto* legend = build.add<StaticText>(&form_, LegendName(colour),
-                                             {328, kLegendTop + kGridStepY * (colour - 1), 161, 21},
-                                             &StaticText::clicked, handlers.legendClicked);
+        auto* legend = build.add<StaticText>(
+            &form_, LegendName(colour), {328, kLegendTop + kGridStepY * (colour - 1), 161, 21});
         legend->setText(ColourName(colour));
         legend->setFont(SansFont(13, true));
         legend->setColor(info.background);
@@ -76,8 +74,7 @@ ColourGrid::ColourGrid(const FormBuilder& build, Handlers handlers) : form_(buil
     buttonFrame->setFontColor(model::kNavy);
     const auto colourButton = [&](const QString& name, QRect geometry, const QString& text,
                                   int tag) {
-        auto* button = build.add<QPushButton>(colourPanel_, name, geometry, &QPushButton::clicked,
-                                              handlers.colourButton);
+        auto* button = build.add<QPushButton>(colourPanel_, name, geometry);
         button->setText(text);
         button->setProperty("tag", tag);
         return button;
@@ -121,12 +118,9 @@ void ColourGrid::relabel(int bandCount) {
     });
 }
 
-void ColourGrid::markChosen(QObject* picked) {
-    const auto* label = qobject_cast<StaticText*>(picked);
-    const auto position = label ? CellPositionOfName(label->objectName()) : std::nullopt;
-    if (!position) return;
+void ColourGrid::markChosen(model::CellPosition picked) {
     for (int row = 1; row <= model::kColourCount; ++row) {
-        cell(position->column, row)->setChosen(row == position->row);
+        cell(picked.column, row)->setChosen(row == picked.row);
     }
 }
 

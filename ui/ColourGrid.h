@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "model/ColourTable.h"
+#include "model/GridNumbering.h"
 
 class QColorDialog;
 class QFrame;
@@ -24,13 +25,7 @@ class StaticText;
 
 class ColourGrid {
   public:
-    struct Handlers {
-        std::function<void(QObject*)> cellClicked;    // StaticText7Click, for every cell
-        std::function<void(QObject*)> legendClicked;  // StaticText70Click, for every legend
-        std::function<void(QObject*)> colourButton;   // Button3Click, for "Фон" and "Шрифт"
-    };
-
-    ColourGrid(const FormBuilder& build, Handlers handlers);
+    explicit ColourGrid(const FormBuilder& build);
 
     StaticText* cell(int column, int row) const;
     StaticText* legend(int colour) const;
@@ -39,9 +34,8 @@ class ColourGrid {
     void paintFromLegends(int bandCount);
     // Each cell's caption for the band count, and what assistive technology hears of it.
     void relabel(int bandCount);
-    // The cell picked in a column carries the column's chosen mark; any other object does
-    // nothing.
-    void markChosen(QObject* cell);
+    // The picked cell carries its column's chosen mark.
+    void markChosen(model::CellPosition picked);
     // Hides the cells the band count does not offer, judged by the list's text.
     void hideUnoffered(std::string_view listText, int bandCount);
     bool columnShown(int column) const;

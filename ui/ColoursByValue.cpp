@@ -16,20 +16,21 @@ using namespace Qt::StringLiterals;
 namespace ui {
 
 ColoursByValue::ColoursByValue(const FormBuilder& build, const Reading& reading,
-                               const BandsEntry& entry, Handlers handlers)
-    : form_(build.form()), reading_(reading), entry_(entry), menu_(new QMenu(&form_)) {
+                               const BandsEntry& entry)
+    : form_(build.form()),
+      reading_(reading),
+      entry_(entry),
+      menu_(new QMenu(&form_)),
+      item_(build.menuItem(menu_, u"N4"_s, u"Цвета по номиналу…"_s)) {
     StaticText* result = reading.resultLabel();
-    build.connect(result, &StaticText::doubleClicked, std::move(handlers.resultDoubleClicked));
     result->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(result, &QWidget::customContextMenuRequested, &form_,
                      [this, result](const QPoint& at) { menu_->popup(result->mapToGlobal(at)); });
 
     menu_->setObjectName(u"PopupMenu2"_s);
-    QAction* item =
-        build.menuItem(menu_, u"N4"_s, u"Цвета по номиналу…"_s, std::move(handlers.menuItem));
-    item->setShortcut(Qt::CTRL | Qt::Key_L);
+    item_->setShortcut(Qt::CTRL | Qt::Key_L);
     // The window holds the item too, so that its shortcut works while the menu is closed.
-    form_.addAction(item);
+    form_.addAction(item_);
 }
 
 ValueDialog& ColoursByValue::dialog() {

@@ -6,8 +6,7 @@
 // ValueDialog; the grid then picks the value's cells as clicks do and shows the reading as
 // «Показать!» does.
 
-#include <functional>
-
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -20,13 +19,10 @@ class ValueDialog;
 
 class ColoursByValue {
   public:
-    struct Handlers {
-        std::function<void()> resultDoubleClicked;  // StaticText69DblClick
-        std::function<void()> menuItem;  // N4Click, «Цвета по номиналу…», Ctrl+L
-    };
+    ColoursByValue(const FormBuilder& build, const Reading& reading, const BandsEntry& entry);
 
-    ColoursByValue(const FormBuilder& build, const Reading& reading, const BandsEntry& entry,
-                   Handlers handlers);
+    // The result label's menu item N4 «Цвета по номиналу…», with the shortcut Ctrl+L.
+    QAction* menuItem() const { return item_; }
 
     // Asks for a value; an accepted one switches the band count where it needs another,
     // picks its cells and shows the reading. A tolerance left out keeps the chosen one,
@@ -34,7 +30,7 @@ class ColoursByValue {
     void open();
 
     // The result label's context menu PopupMenu2, for the items of other parts.
-    QMenu& resultMenu() const { return *menu_; }
+    QMenu* resultMenu() const { return menu_; }
 
   private:
     ValueDialog& dialog();
@@ -43,6 +39,7 @@ class ColoursByValue {
     const Reading& reading_;
     const BandsEntry& entry_;
     QMenu* menu_;
+    QAction* item_;
     ValueDialog* dialog_ = nullptr;  // built when first needed
 };
 

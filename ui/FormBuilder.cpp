@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/FormBuilder.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+
 #include "ui/ControlNumbers.h"
 #include "ui/StaticText.h"
 
@@ -11,6 +15,19 @@ StaticText* FormBuilder::label(QWidget* parent, int number, QRect geometry,
     auto* label = add<StaticText>(parent, StaticTextName(number), geometry);
     label->setText(text);
     return label;
+}
+
+QTimer* FormBuilder::timer(const QString& name, int intervalMs) const {
+    auto* timer = new QTimer(&form_);
+    timer->setObjectName(name);
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
+QAction* FormBuilder::menuItem(QMenu* menu, const QString& name, const QString& text) {
+    QAction* item = menu->addAction(text);
+    item->setObjectName(name);
+    return item;
 }
 
 }  // namespace ui

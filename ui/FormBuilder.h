@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Building the window: every control is created, named, placed and connected in one step, so
-// no later pass has to find it again by name.
+// Building the window: every control is created, named and placed in one step by the part
+// that owns it; the window connects the controls' signals to its slots, guarded.
 
-#include <QAction>
-#include <QMenu>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
 #include <type_traits>
 #include <utility>
 
 #include "ui/ErrorBox.h"
+
+class QAction;
+class QMenu;
+class QTimer;
 
 namespace ui {
 
@@ -35,42 +36,17 @@ class FormBuilder {
         return control;
     }
 
-    // The same, with `signal` connected to `handler`, which may take the control as its
-    // sender.
-    template <typename Control, typename Signal, typename Handler>
-    Control* add(QWidget* parent, const QString& name, QRect geometry, Signal signal,
-                 Handler handler) const {
-        Control* control = add<Control>(parent, name, geometry);
-        connect(control, signal, std::move(handler));
-        return control;
-    }
-
     // A static-text label of the form's numbering, with its text.
     StaticText* label(QWidget* parent, int number, QRect geometry, const QString& text = {}) const;
 
-    // A repeating timer, stopped, that runs `handler` at each tick.
-    template <typename Handler>
-    QTimer* timer(const QString& name, int intervalMs, Handler handler) const {
-        auto* timer = new QTimer(&form_);
-        timer->setObjectName(name);
-        timer->setInterval(intervalMs);
-        connect(timer, &QTimer::timeout, std::move(handler));
-        return timer;
-    }
+    // A repeating timer, stopped.
+    QTimer* timer(const QString& name, int intervalMs) const;
 
-    // A context-menu item that runs `handler` when chosen.
-    template <typename Handler>
-    QAction* menuItem(QMenu* menu, const QString& name, const QString& text,
-                      Handler handler) const {
-        QAction* item = menu->addAction(text);
-        item->setObjectName(name);
-        connect(item, &QAction::triggered, std::move(handler));
-        return item;
-    }
+    // A context-menu item.
+    static QAction* menuItem(QMenu* menu, const QString& name, const QString& text);
 
-    // Connects a signal of a control made elsewhere to `handler`, which may take the control
-    // as its sender. What the handler throws reaches the error box; Qt's signal delivery never
-    // sees it.
+    // Connects a control's signal to `handler`, which may take the control as its sender.
+    // What the handler throws reaches the error box; Qt's signal delivery never sees it.
     template <typename Sender, typename Signal, typename Handler>
     void connect(Sender* sender, Signal signal, Handler handler) const {
         if constexpr (std::is_invocable_v<Handler, Sender*>) {
@@ -79,6 +55,16 @@ class FormBuilder {
                 Guarded(&form_, [sender, handler = std::move(handler)] { handler(sender); }));
         } else {
             QObject::connect(sender, signal, &form_, Guarded(&form_, std::move(handler)));
+        }
+    }
+
+    // The same with a receiver's slot, which may take the control as its sender.
+    template <typename Sender, typename Signal, typename Receiver, typename Slot>
+    void connect(Sender* sender, Signal signal, Receiver* receiver, Slot slot) const {
+        if constexpr (std::is_invocable_v<Slot, Receiver*, Sender*>) {
+            connect(sender, signal, [receiver, slot](Sender* from) { (receiver->*slot)(from); });
+        } else {
+            connect(sender, signal, [receiver, slot] { (receiver->*slot)(); });
         }
     }
 

@@ -20,17 +20,16 @@ using namespace Qt::StringLiterals;
 
 namespace ui {
 
-PhotoOpening::PhotoOpening(const FormBuilder& build, QMenu& menu, const BandsEntry& entry,
-                           Handlers handlers)
-    : form_(build.form()), entry_(entry) {
-    QAction* openItem =
-        build.menuItem(&menu, u"N5"_s, u"Открыть фото…"_s, std::move(handlers.openItem));
-    openItem->setShortcut(QKeySequence::Open);
-    QAction* pasteItem =
-        build.menuItem(&menu, u"N6"_s, u"Вставить фото"_s, std::move(handlers.pasteItem));
+PhotoOpening::PhotoOpening(const FormBuilder& build, QMenu& menu, const BandsEntry& entry)
+    : form_(build.form()),
+      entry_(entry),
+      openItem_(build.menuItem(&menu, u"N5"_s, u"Открыть фото…"_s)),
+      pasteItem_(build.menuItem(&menu, u"N6"_s, u"Вставить фото"_s)) {
+    openItem_->setShortcut(QKeySequence::Open);
     // A text field that has the focus takes Ctrl+V for itself.
-    pasteItem->setShortcut(QKeySequence::Paste);
-    form_.addActions({openItem, pasteItem});
+    pasteItem_->setShortcut(QKeySequence::Paste);
+    // The window holds the items too, so that their shortcuts work while the menu is closed.
+    form_.addActions({openItem_, pasteItem_});
     form_.setAcceptDrops(true);
 }
 

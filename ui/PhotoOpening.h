@@ -6,11 +6,11 @@
 // clipboard, and a picture file dropped on the window all open PhotoDialog on a file; the
 // reading the user confirms there goes to the bands entry.
 
-#include <functional>
 #include <optional>
 
 #include "ui/PhotoFile.h"
 
+class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class QFileDialog;
@@ -26,14 +26,13 @@ class PhotoDialog;
 
 class PhotoOpening {
   public:
-    struct Handlers {
-        std::function<void()> openItem;   // N5Click, «Открыть фото…», Ctrl+O
-        std::function<void()> pasteItem;  // N6Click, «Вставить фото», Ctrl+V
-    };
-
     // The items go into `menu`, the result label's context menu, and onto the window, so that
     // their shortcuts work while the menu is closed.
-    PhotoOpening(const FormBuilder& build, QMenu& menu, const BandsEntry& entry, Handlers handlers);
+    PhotoOpening(const FormBuilder& build, QMenu& menu, const BandsEntry& entry);
+
+    // The menu items N5 «Открыть фото…» (Ctrl+O) and N6 «Вставить фото» (Ctrl+V).
+    QAction* openItem() const { return openItem_; }
+    QAction* pasteItem() const { return pasteItem_; }
 
     // The picture file chosen in the open dialog; empty when none was.
     QString askForPhoto();
@@ -54,6 +53,8 @@ class PhotoOpening {
 
     QWidget& form_;
     const BandsEntry& entry_;
+    QAction* openItem_;
+    QAction* pasteItem_;
     PhotoDialog* dialog_ = nullptr;      // built when first needed
     QFileDialog* openDialog_ = nullptr;  // built when first needed
 };

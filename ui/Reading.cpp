@@ -7,13 +7,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <stdexcept>
 
 #include "model/Nominal.h"
 #include "model/ReadingCheck.h"
 #include "ui/Accessibility.h"
 #include "ui/ControlNumbers.h"
 #include "ui/DecimalSeparator.h"
+#include "ui/FittedText.h"
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
 #include "ui/Image.h"
@@ -30,21 +30,22 @@ namespace ui {
 
 namespace {
 constexpr int kRed = 255;
-}
+constexpr int kResultPixels = 32;
+constexpr int kSmallestResultPixels = kResultPixels / 2;
+}  // namespace
 
-Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handlers)
+Reading::Reading(const FormBuilder& build, ResultsList& results)
     : form_(build.form()), results_(results) {
     build.label(&form_, kResultCaption, {384, 8, 249, 17}, u"РЕЗУЛЬТАТ"_s)
         ->setFont(SansFont(11, true));
     result_ = build.label(&form_, kResultLabel, {384, 24, 249, 41});
-    result_->setFont(SansFont(32, true));
+    result_->setFont(SansFont(kResultPixels, true));
     result_->setFontColor(kRed);
     result_->setAccessibleName(u"Результат"_s);
 
-    auto* showButton = build.add<QPushButton>(&form_, u"Button2"_s, {536, 112, 105, 57},
-                                              &QPushButton::clicked, std::move(handlers.show));
-    showButton->setText(u"Показать!"_s);
-    showButton->setFont(SansFont(13, true));
+    show_ = build.add<QPushButton>(&form_, u"Button2"_s, {536, 112, 105, 57});
+    show_->setText(u"Показать!"_s);
+    show_->setFont(SansFont(13, true));
 
     // Made after the value label, so it lies over the value's right end.
     tolerance_ = build.label(&form_, kToleranceLabel, {584, 24, 49, 22}, u"%"_s);
@@ -55,11 +56,9 @@ Reading::Reading(const FormBuilder& build, ResultsList& results, Handlers handle
     check_ = build.label(&form_, kReadingCheckLabel, {328, 68, 313, 26});
     check_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    autoAdd_ = build.add<QCheckBox>(&form_, u"CheckBox1"_s, {520, 176, 121, 25},
-                                    &QCheckBox::toggled, std::move(handlers.autoAddSwitched));
+    autoAdd_ = build.add<QCheckBox>(&form_, u"CheckBox1"_s, {520, 176, 121, 25});
     autoAdd_->setText(u"Добавлять автоматом"_s);
-    add_ = build.add<QPushButton>(&form_, u"Button1"_s, {536, 176, 105, 25}, &QPushButton::clicked,
-                                  std::move(handlers.add));
+    add_ = build.add<QPushButton>(&form_, u"Button1"_s, {536, 176, 105, 25});
     add_->setText(u"Добавить"_s);
     auto* letter = build.label(&form_, kDesignatorLetter, {527, 204, 97, 27}, u"R"_s);
     letter->setFont(SansFont(19, true));
@@ -84,14 +83,10 @@ int Reading::band(int column) const {
                : 0;
 }
 
-void Reading::pickCell(QObject* cell) {
-    auto* label = qobject_cast<StaticText*>(cell);
-    if (label == nullptr) return;
-    const auto position = CellPositionOfName(label->objectName());
-    if (!position) return;
-    const auto column = static_cast<std::size_t>(position->column - 1);
-    bands_[column] = position->row;
-    bandImages_[column]->paintBand(ToQColor(label->color()));
+void Reading::pickCell(model::CellPosition picked, int platformColour) {
+    const auto column = static_cast<std::size_t>(picked.column - 1);
+    bands_[column] = picked.row;
+    bandImages_[column]->paintBand(ToQColor(platformColour));
     describePicture();
 }
 
@@ -111,31 +106,47 @@ void Reading::describePicture() {
 
 void Reading::show() {
     const std::string separator = DecimalSeparator();
+    model::Nominal nominal;
     try {
-        const model::Nominal nominal = model::CalcNominal(
-            bands_[0], bands_[1], bands_[2], bands_[3], bands_[4], bandCount_, separator);
-        if (nominal.tolerance) tolerance_->setText(QString::fromStdString(*nominal.tolerance));
-        result_->setText(QString::fromStdString(nominal.result));
-        const auto check = model::CheckReading(bands_[0], bands_[1], bands_[2], bands_[3],
-                                               bands_[4], bandCount_, separator);
-        if (check) {
-            setCheck(CheckSummary(*check),
-                     CheckDetails(*check, result_->text(), tolerance_->text()));
-        } else {
-            setCheck({}, {});
-        }
-        announceResult();
-        if (autoAdd()) add();
-    } catch (const std::exception&) {
+        nominal = model::CalcNominal(bands_[0], bands_[1], bands_[2], bands_[3], bands_[4],
+                                     bandCount_, separator);
+    } catch (const model::NoDigitsError&) {
         setCheck({}, {});
         showNoDigitsWarning();
+        return;
     }
+    if (nominal.tolerance) tolerance_->setText(QString::fromStdString(*nominal.tolerance));
+    setResult(QString::fromStdString(nominal.result));
+    const auto check = model::CheckReading(bands_[0], bands_[1], bands_[2], bands_[3], bands_[4],
+                                           bandCount_, separator);
+    if (check) {
+        setCheck(CheckSummary(*check), CheckDetails(*check, result_->text(), tolerance_->text()));
+    } else {
+        setCheck({}, {});
+    }
+    announceResult();
+    if (autoAdd()) add();
 }
 
+// The value is centred over its label, whose right end the tolerance label covers: a value
+// too long to end left of it is drawn smaller.
+void Reading::setResult(const QString& value) {
+    const QRect room = result_->contentsRect();
+    const int clearOfTolerance = tolerance_->x() - result_->x() - 1;
+    const int widest = 2 * (clearOfTolerance - room.left()) - room.width() - 1;
+    result_->setFont(
+        FontFitting(SansFont(kResultPixels, true), value, widest, kSmallestResultPixels));
+    result_->setText(value);
+}
+
+// A line too long for the label shows cut short, and the tool tip then begins with all of it.
 void Reading::setCheck(const QString& summary, const QString& details) {
-    check_->setText(summary);
-    check_->setToolTip(details);
-    check_->setAccessibleDescription(details);
+    const QString shown = FittedText(*check_, summary);
+    check_->setText(shown);
+    const QString toolTip =
+        shown == summary || details.isEmpty() ? details : summary + u'\n' + details;
+    check_->setToolTip(toolTip);
+    check_->setAccessibleDescription(toolTip);
 }
 
 // Each show is heard, also one that gives the same result again.

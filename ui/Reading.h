@@ -6,9 +6,8 @@
 // designator field and the auto-add switch, the result and tolerance labels, and the reading
 // check under them.
 
-#include <QObject>
+#include <QString>
 #include <array>
-#include <functional>
 
 #include "model/GridNumbering.h"
 
@@ -26,13 +25,7 @@ class StaticText;
 
 class Reading {
   public:
-    struct Handlers {
-        std::function<void()> show;             // Button2Click, "Показать!"
-        std::function<void()> add;              // Button1Click, "Добавить"
-        std::function<void()> autoAddSwitched;  // CheckBox1Click
-    };
-
-    Reading(const FormBuilder& build, ResultsList& results, Handlers handlers);
+    Reading(const FormBuilder& build, ResultsList& results);
 
     // The band count (list position + 3; 0 before the first refresh) and the colour number
     // last chosen in each grid column 1..5 (0 until one is chosen, and for other columns).
@@ -40,8 +33,9 @@ class Reading {
     void setBandCount(int bandCount) { bandCount_ = bandCount; }
     int band(int column) const;
 
-    // A grid cell was clicked: its column's band takes its colour, painted on the picture.
-    void pickCell(QObject* cell);
+    // A grid cell was picked: its column's band takes its row's colour number, painted on the
+    // picture in the cell's platform colour.
+    void pickCell(model::CellPosition picked, int platformColour);
     // Calculates the value of the chosen bands and its check into the labels, and adds it to
     // the results when the auto-add switch is on; warns when no digit band holds a digit, and
     // then empties the check.
@@ -54,12 +48,16 @@ class Reading {
     void setAutoAddQuietly(bool on);
 
     StaticText* resultLabel() const { return result_; }
+    QPushButton* showButton() const { return show_; }
+    QPushButton* addButton() const { return add_; }
+    QCheckBox* autoAddSwitch() const { return autoAdd_; }
 
     void setBandImageShown(int column, bool shown);
     void focusAdd();
 
   private:
     void showNoDigitsWarning();
+    void setResult(const QString& value);
     // The check's label, its tool tip and accessible description.
     void setCheck(const QString& summary, const QString& details);
 
@@ -77,6 +75,7 @@ class Reading {
     StaticText* result_ = nullptr;
     StaticText* tolerance_ = nullptr;
     StaticText* check_ = nullptr;
+    QPushButton* show_ = nullptr;
     QCheckBox* autoAdd_ = nullptr;
     QPushButton* add_ = nullptr;
     QLineEdit* designator_ = nullptr;

@@ -38,10 +38,13 @@ bool IsMenuKey(const QKeyEvent& key) {
 
 }  // namespace
 
-ResultsList::ResultsList(const FormBuilder& build, Handlers handlers)
+ResultsList::ResultsList(const FormBuilder& build)
     : form_(build.form()),
       memo_(build.add<QPlainTextEdit>(&form_, u"Memo1"_s, {504, 232, 137, 257})),
-      menu_(new QMenu(&form_)) {
+      menu_(new QMenu(&form_)),
+      clear_(build.menuItem(menu_, u"N1"_s, u"Очистить"_s)),
+      save_(build.menuItem(menu_, u"N2"_s, u"Сохранить"_s)),
+      copy_(build.menuItem(menu_, u"N3"_s, u"Сопировать"_s)) {
     memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -60,11 +63,7 @@ ResultsList::ResultsList(const FormBuilder& build, Handlers handlers)
         if (menuKey) popupAtCursor();
         return menuKey;
     });
-
     menu_->setObjectName(u"PopupMenu1"_s);
-    build.menuItem(menu_, u"N1"_s, u"Очистить"_s, std::move(handlers.clear));
-    build.menuItem(menu_, u"N2"_s, u"Сохранить"_s, std::move(handlers.save));
-    build.menuItem(menu_, u"N3"_s, u"Сопировать"_s, std::move(handlers.copy));
 }
 
 // A real menu key brings both a keyboard context-menu event and the key itself; the second

@@ -5,8 +5,8 @@
 // saved to a text file or copied.
 
 #include <QString>
-#include <functional>
 
+class QAction;
 class QFileDialog;
 class QMenu;
 class QPlainTextEdit;
@@ -18,13 +18,12 @@ class FormBuilder;
 
 class ResultsList {
   public:
-    struct Handlers {
-        std::function<void()> clear;  // N1 "Очистить"
-        std::function<void()> save;   // N2 "Сохранить"
-        std::function<void()> copy;   // N3 "Сопировать"
-    };
+    explicit ResultsList(const FormBuilder& build);
 
-    ResultsList(const FormBuilder& build, Handlers handlers);
+    // The menu's items N1 «Очистить», N2 «Сохранить» and N3 «Сопировать».
+    QAction* clearItem() const { return clear_; }
+    QAction* saveItem() const { return save_; }
+    QAction* copyItem() const { return copy_; }
 
     // Adds a line at the end, on a line of its own.
     void append(const QString& line);
@@ -47,6 +46,9 @@ class ResultsList {
     QWidget& form_;
     QPlainTextEdit* memo_;
     QMenu* menu_;
+    QAction* clear_;
+    QAction* save_;
+    QAction* copy_;
     QFileDialog* saveDialog_ = nullptr;  // built when first needed: it costs more than the rest
 };
 

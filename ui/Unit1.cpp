@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/Unit1.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <memory>
 
@@ -37,29 +41,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     const ui::FormBuilder build(*this);
     // Made first, so that the top row's controls lie over it.
     build.label(this, ui::kTopStripLabel, {0, 0, 641, 97});
-    grid_ = std::make_unique<ui::ColourGrid>(
-        build, ui::ColourGrid::Handlers{
-                   .cellClicked = [this](QObject* cell) { StaticText7Click(cell); },
-                   .legendClicked = [this](QObject* legend) { StaticText70Click(legend); },
-                   .colourButton = [this](QObject* button) { Button3Click(button); },
-               });
-    results_ = std::make_unique<ui::ResultsList>(build, ui::ResultsList::Handlers{
-                                                            .clear = [this] { N1Click(); },
-                                                            .save = [this] { N2Click(); },
-                                                            .copy = [this] { N3Click(); },
-                                                        });
-    reading_ = std::make_unique<ui::Reading>(build, *results_,
-                                             ui::Reading::Handlers{
-                                                 .show = [this] { Button2Click(); },
-                                                 .add = [this] { Button1Click(); },
-                                                 .autoAddSwitched = [this] { CheckBox1Click(); },
-                                             });
-    settings_ =
-        std::make_unique<ui::WindowSettings>(build, *grid_, *reading_,
-                                             ui::WindowSettings::Handlers{
-                                                 .refresh = [this] { Timer1Timer(); },
-                                                 .bandCountChanged = [this] { ComboBox1Change(); },
-                                             });
+    grid_ = std::make_unique<ui::ColourGrid>(build);
+    results_ = std::make_unique<ui::ResultsList>(build);
+    reading_ = std::make_unique<ui::Reading>(build, *results_);
+    settings_ = std::make_unique<ui::WindowSettings>(build, *grid_, *reading_);
     bandsEntry_ = std::make_unique<ui::BandsEntry>(
         *grid_, *reading_, *settings_,
         ui::BandsEntry::Handlers{
@@ -67,21 +52,45 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             .bandCountChosen = [this] { ComboBox1Change(); },
             .show = [this] { Button2Click(); },
         });
-    coloursByValue_ = std::make_unique<ui::ColoursByValue>(
-        build, *reading_, *bandsEntry_,
-        ui::ColoursByValue::Handlers{
-            .resultDoubleClicked = [this] { StaticText69DblClick(); },
-            .menuItem = [this] { N4Click(); },
-        });
+    coloursByValue_ = std::make_unique<ui::ColoursByValue>(build, *reading_, *bandsEntry_);
     photoOpening_ =
-        std::make_unique<ui::PhotoOpening>(build, coloursByValue_->resultMenu(), *bandsEntry_,
-                                           ui::PhotoOpening::Handlers{
-                                               .openItem = [this] { N5Click(); },
-                                               .pasteItem = [this] { N6Click(); },
-                                           });
+        std::make_unique<ui::PhotoOpening>(build, *coloursByValue_->resultMenu(), *bandsEntry_);
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
     tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *keyboard_);
+    connectSlots(build);
     settings_->start();
+}
+
+// Each control's signal runs the slot of its name.
+void TForm1::connectSlots(const ui::FormBuilder& build) {
+    for (int column = 1; column <= model::kColumnCount; ++column) {
+        for (int row = 1; row <= model::kColourCount; ++row) {
+            build.connect(grid_->cell(column, row), &ui::StaticText::clicked, this,
+                          &TForm1::StaticText7Click);
+        }
+    }
+    for (int colour = 1; colour <= model::kColourCount; ++colour) {
+        build.connect(grid_->legend(colour), &ui::StaticText::clicked, this,
+                      &TForm1::StaticText70Click);
+    }
+    for (const bool background : {true, false}) {
+        build.connect(grid_->colourButton(background), &QPushButton::clicked, this,
+                      &TForm1::Button3Click);
+    }
+    build.connect(results_->clearItem(), &QAction::triggered, this, &TForm1::N1Click);
+    build.connect(results_->saveItem(), &QAction::triggered, this, &TForm1::N2Click);
+    build.connect(results_->copyItem(), &QAction::triggered, this, &TForm1::N3Click);
+    build.connect(reading_->showButton(), &QPushButton::clicked, this, &TForm1::Button2Click);
+    build.connect(reading_->addButton(), &QPushButton::clicked, this, &TForm1::Button1Click);
+    build.connect(reading_->autoAddSwitch(), &QCheckBox::toggled, this, &TForm1::CheckBox1Click);
+    build.connect(settings_->bandCountList(), &QComboBox::activated, this,
+                  &TForm1::ComboBox1Change);
+    build.connect(settings_->refreshTimer(), &QTimer::timeout, this, &TForm1::Timer1Timer);
+    build.connect(reading_->resultLabel(), &ui::StaticText::doubleClicked, this,
+                  &TForm1::StaticText69DblClick);
+    build.connect(coloursByValue_->menuItem(), &QAction::triggered, this, &TForm1::N4Click);
+    build.connect(photoOpening_->openItem(), &QAction::triggered, this, &TForm1::N5Click);
+    build.connect(photoOpening_->pasteItem(), &QAction::triggered, this, &TForm1::N6Click);
 }
 
 TForm1::~TForm1() = default;
@@ -91,9 +100,13 @@ int TForm1::band(int column) const { return reading_->band(column); }
 
 void TForm1::Timer1Timer() { settings_->refresh(); }
 void TForm1::ComboBox1Change() { settings_->bandCountChanged(); }
+// The cell's position comes from its name here, once; any other sender does nothing.
 void TForm1::StaticText7Click(QObject* Sender) {
-    reading_->pickCell(Sender);
-    grid_->markChosen(Sender);
+    const auto* cell = qobject_cast<const ui::StaticText*>(Sender);
+    const auto picked = cell ? ui::CellPositionOfName(cell->objectName()) : std::nullopt;
+    if (!picked) return;
+    reading_->pickCell(*picked, cell->color());
+    grid_->markChosen(*picked);
 }
 void TForm1::Button2Click() { reading_->show(); }
 void TForm1::Button1Click() { reading_->add(); }

@@ -15,6 +15,7 @@
 
 namespace ui {
 class BandsEntry;
+class FormBuilder;
 class ColoursByValue;
 class ColourGrid;
 class GridKeyboard;
@@ -71,6 +72,8 @@ class TForm1 : public QWidget {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    void connectSlots(const ui::FormBuilder& build);
+
     std::unique_ptr<ui::ResultsList> results_;
     std::unique_ptr<ui::ColourGrid> grid_;
     std::unique_ptr<ui::Reading> reading_;

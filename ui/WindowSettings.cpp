@@ -22,15 +22,12 @@ namespace {
 constexpr int kRefreshDelayMs = 50;
 }
 
-WindowSettings::WindowSettings(const FormBuilder& build, ColourGrid& grid, Reading& reading,
-                               Handlers handlers)
+WindowSettings::WindowSettings(const FormBuilder& build, ColourGrid& grid, Reading& reading)
     : form_(build.form()),
       grid_(grid),
       reading_(reading),
-      bandCountList_(build.add<QComboBox>(&build.form(), u"ComboBox1"_s, {336, 28, 41, 21},
-                                          &QComboBox::activated,
-                                          std::move(handlers.bandCountChanged))),
-      refreshTimer_(build.timer(u"Timer1"_s, kRefreshDelayMs, std::move(handlers.refresh))) {
+      bandCountList_(build.add<QComboBox>(&build.form(), u"ComboBox1"_s, {336, 28, 41, 21})),
+      refreshTimer_(build.timer(u"Timer1"_s, kRefreshDelayMs)) {
     for (const model::BandCountEntry& entry : model::kBandCountEntries) {
         bandCountList_->addItem(QString::fromUtf8(entry.listText));
     }
@@ -48,7 +45,7 @@ void WindowSettings::start() { refreshTimer_->start(); }
 void WindowSettings::refresh() {
     // Stopped first: whatever fails below, the refresh runs once for each switch-on.
     refreshTimer_->stop();
-    settings(u"LOAD"_s);
+    load();
     const int bandCount = model::BandCountOf(bandCountList_->currentIndex());
     reading_.setBandCount(bandCount);
     reading_.focusAdd();
@@ -65,7 +62,7 @@ void WindowSettings::refresh() {
 void WindowSettings::bandCountChanged() {
     reading_.setBandCount(model::BandCountOf(bandCountList_->currentIndex()));
     scheduleRefresh();
-    settings(u"SAVE"_s);
+    save();
     grid_.relabel(reading_.bandCount());
 }
 
@@ -75,7 +72,7 @@ void WindowSettings::selectBandCount(int bandCount) {
 
 void WindowSettings::legendColoursChanged() {
     scheduleRefresh();
-    settings(u"SAVE"_s);
+    save();
 }
 
 void WindowSettings::scheduleRefresh() {

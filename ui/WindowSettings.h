@@ -13,7 +13,6 @@
 
 #include <QString>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 #include "settings/SettingsFile.h"
@@ -30,12 +29,12 @@ class Reading;
 
 class WindowSettings {
   public:
-    struct Handlers {
-        std::function<void()> refresh;           // Timer1Timer
-        std::function<void()> bandCountChanged;  // ComboBox1Change, for the user's choices
-    };
+    WindowSettings(const FormBuilder& build, ColourGrid& grid, Reading& reading);
 
-    WindowSettings(const FormBuilder& build, ColourGrid& grid, Reading& reading, Handlers handlers);
+    // The band-count list, whose user's choices are band-count changes, and the refresh's
+    // timer.
+    QComboBox* bandCountList() const { return bandCountList_; }
+    QTimer* refreshTimer() const { return refreshTimer_; }
 
     // Starts the first refresh's deferral.
     void start();

@@ -57,8 +57,11 @@ TEST(ParseValueTest, MultipliersAndUnits) {
     const ParseCase cases[] = {
         {"4,7кОм", ValueEntry{47, 2, ""}},
         {"4.7 kOhm", ValueEntry{47, 2, ""}},
-        {"2,2 МΩ", ValueEntry{22, 5, ""}},  // Greek capital omega
-        {"2,2 МΩ", ValueEntry{22, 5, ""}},  // the ohm sign
+        // By code point, so that no editor can turn one into the other.
+        {"2,2 М\u03A9", ValueEntry{22, 5, ""}},  // Greek capital omega
+        {"2,2 М\u2126", ValueEntry{22, 5, ""}},  // the ohm sign
+        {"100\u2126", ValueEntry{1, 2, ""}},
+        {"100 \u2126 5%", ValueEntry{1, 2, "5%"}},
         {"4,7k", ValueEntry{47, 2, ""}},
         {"4,7K", ValueEntry{47, 2, ""}},
         {"4,7 К", ValueEntry{47, 2, ""}},

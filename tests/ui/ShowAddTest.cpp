@@ -2,7 +2,7 @@
 // Reading a resistor: show, add, the auto-add switch, the reading check and the no-digits
 // warning.
 
-#include "WindowTest.h"
+#include "ReadingWindowTest.h"
 
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -25,25 +25,11 @@ const Reading kReadings[] = {
 
 }  // namespace
 
-class ShowAddTest : public WindowTest {
+class ShowAddTest : public ReadingWindowTest {
   protected:
-    void read(const Reading& reading) {
-        if (bandList()->currentText() != reading.bandCount) {
-            chooseBandCount(reading.bandCount);
-            waitForRefresh();
-        }
-        for (std::size_t column = 0; column < reading.colours.size(); ++column) {
-            if (reading.colours[column] != 0) {
-                click(cell(int(column) + 1, reading.colours[column]));
-            }
-        }
-    }
-    void show() { click(child("Button2")); }
-    void add() { click(child("Button1")); }
+    using ReadingWindowTest::read;
+    void read(const Reading& reading) { read(reading.bandCount, reading.colours); }
     void typeDesignator(const QString& text) { QTest::keyClicks(child("Edit1"), text); }
-    QString result() const { return staticText(69)->text(); }
-    QString tolerance() const { return staticText(82)->text(); }
-    ui::StaticText* check() const { return staticText(86); }
 };
 
 class WorkedExampleTest : public ShowAddTest, public ::testing::WithParamInterface<Reading> {};
