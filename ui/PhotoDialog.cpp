@@ -75,9 +75,9 @@ void PhotoDialog::start(const QString& path) {
     ok_->setEnabled(false);
     busy_->show();
     showStatus(u"Читаю фото…"_s);
-    view_->load(path);
     cancel_->setFocus(Qt::OtherFocusReason);
     reader_->start(path);
+    view_->load(path);
 }
 
 const PhotoProposal& PhotoDialog::chosen() const { return readout_.proposals[list_->currentRow()]; }

@@ -5,8 +5,10 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QStringList>
+#include <QThread>
 #include <QTransform>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "model/ColourTable.h"
@@ -38,28 +40,53 @@ PhotoView::PhotoView(QWidget* parent) : QWidget(parent) {
     setFont(SansFont(11));
 }
 
-void PhotoView::load(const QString& path) {
-    photo_ = {};
+PhotoView::~PhotoView() {
+    for (QThread* decoding : std::as_const(decodings_)) {
+        decoding->wait();
+        delete decoding;
+    }
+}
+
+PhotoView::Decoded PhotoView::Decode(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize stored = reader.size();
-    fullSize_ = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
-                    ? stored.transposed()
-                    : stored;
-    const bool tooLarge =
-        stored.isValid() && qint64{stored.width()} * stored.height() > kLargestPhotoPixels;
-    if (!tooLarge) {
-        if (stored.width() > kLargestShown.width() || stored.height() > kLargestShown.height()) {
-            reader.setScaledSize(stored.scaled(kLargestShown, Qt::KeepAspectRatio));
-        }
-        photo_ = reader.read();
-        if (!fullSize_.isValid()) fullSize_ = photo_.size();
+    Decoded decoded;
+    decoded.fullSize = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
+                           ? stored.transposed()
+                           : stored;
+    if (stored.isValid() && qint64{stored.width()} * stored.height() > kLargestPhotoPixels) {
+        return decoded;
     }
+    if (stored.width() > kLargestShown.width() || stored.height() > kLargestShown.height()) {
+        reader.setScaledSize(stored.scaled(kLargestShown, Qt::KeepAspectRatio));
+    }
+    decoded.photo = reader.read();
+    if (!decoded.fullSize.isValid()) decoded.fullSize = decoded.photo.size();
+    return decoded;
+}
+
+void PhotoView::load(const QString& path) {
+    photo_ = {};
+    fullSize_ = {};
+    const int generation = ++generation_;
+    auto decoded = std::make_shared<Decoded>();
+    QThread* decoding = QThread::create([path, decoded] { *decoded = Decode(path); });
+    decodings_.append(decoding);
+    connect(decoding, &QThread::finished, this, [this, decoding, decoded, generation] {
+        decodings_.removeOne(decoding);
+        decoding->deleteLater();
+        if (generation != generation_) return;
+        photo_ = decoded->photo;
+        fullSize_ = decoded->fullSize;
+        update();
+    });
+    decoding->start();
     mark({}, {}, {});
 }
 
 void PhotoView::mark(QSize size, const QPolygonF& body, const QList<BandMark>& marks) {
-    markedSize_ = size.isEmpty() ? fullSize_ : size;
+    markedSize_ = size;
     body_ = body;
     marks_ = marks;
     describe();
@@ -79,17 +106,23 @@ void PhotoView::describe() {
 }
 
 void PhotoView::paintEvent(QPaintEvent*) {
-    if (photo_.isNull()) return;
+    const QSizeF frame = markedSize_.isEmpty() ? QSizeF(fullSize_) : QSizeF(markedSize_);
+    const QSizeF picture = photo_.isNull() ? frame : QSizeF(photo_.size());
+    if (picture.isEmpty()) return;
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const QSizeF shown = QSizeF(photo_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
+    const QSizeF shown = picture.scaled(QSizeF(size()), Qt::KeepAspectRatio);
     const QRectF target(QPointF((width() - shown.width()) / 2, (height() - shown.height()) / 2),
                         shown);
-    painter.drawImage(target, photo_);
-    if (markedSize_.isEmpty()) return;
+    if (photo_.isNull()) {
+        painter.fillRect(target, palette().color(QPalette::Mid));
+    } else {
+        painter.drawImage(target, photo_);
+    }
+    if (frame.isEmpty()) return;
     const QTransform toView =
         QTransform::fromTranslate(target.left(), target.top())
-            .scale(target.width() / markedSize_.width(), target.height() / markedSize_.height());
+            .scale(target.width() / frame.width(), target.height() / frame.height());
 
     // The outline: a light line on a dark one, to be seen on any background.
     const QPolygonF body = toView.map(body_);

@@ -2,7 +2,8 @@
 #pragma once
 
 // The photo in the photo dialog, scaled to fit and centred, with the found resistor outlined
-// and each found band marked by a label in its colour that names it.
+// and each found band marked by a label in its colour that names it. The photo is decoded off
+// the GUI thread; until then, or where Qt cannot decode it, the marks lie on an empty frame.
 
 #include <QImage>
 #include <QList>
@@ -11,16 +12,22 @@
 #include <QString>
 #include <QWidget>
 
+class QThread;
+
 #include "ui/PhotoReadout.h"
 
 namespace ui {
 
 class PhotoView : public QWidget {
+    Q_OBJECT
+
   public:
     explicit PhotoView(QWidget* parent);
+    // Waits for a decoding still running.
+    ~PhotoView() override;
 
-    // Reads the photo to show, decoded at no more than the screen needs; a file Qt cannot
-    // decode shows as an empty frame. The outline and the marks go.
+    // Starts decoding the photo to show, at no more than the screen needs. The outline and
+    // the marks go.
     void load(const QString& path);
     // Outlines the resistor and marks the bands, in the coordinates of a photo of `size`
     // (empty: the photo's own).
@@ -33,11 +40,18 @@ class PhotoView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    struct Decoded {
+        QImage photo;
+        QSize fullSize;  // the photo's size in the file, upright
+    };
+    static Decoded Decode(const QString& path);
     void describe();
 
+    QList<QThread*> decodings_;
+    int generation_ = 0;  // of the last load; an older decoding's photo is dropped
     QImage photo_;
-    QSize fullSize_;  // the photo's size in the file, upright
-    QSize markedSize_;
+    QSize fullSize_;
+    QSize markedSize_;  // the reader's size of the photo; empty: the photo's own
     QPolygonF body_;
     QList<BandMark> marks_;
 };

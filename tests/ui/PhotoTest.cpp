@@ -20,6 +20,7 @@
 #include "WindowTest.h"
 #include "model/ColourTable.h"
 #include "ui/PhotoReader.h"
+#include "ui/PhotoView.h"
 #include "ui/PlatformColour.h"
 
 namespace {
@@ -162,14 +163,16 @@ TEST_F(PhotoTest, TheDialogListsTheProposalsAndOkEntersTheCurrentOne) {
 
 TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
     openAndRefresh();
-    // How many of the view's pixels have a label's colour.
-    const auto pixelsOf = [](const QImage& image, int colour) {
-        const QRgb wanted = ui::ToQColor(model::Colour(colour).background).rgb();
+    // How many of the view's pixels have this colour.
+    const auto pixelsOf = [](const QImage& image, QRgb wanted) {
         int count = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == wanted;
         }
         return count;
+    };
+    const auto label = [](int colour) {
+        return ui::ToQColor(model::Colour(colour).background).rgb();
     };
     QImage first, second;
     QString firstDescription, secondDescription;
@@ -177,7 +180,8 @@ TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
         [&](QDialog& dialog) {
             dialog.resize(800, 700);
             dialog.layout()->activate();
-            QWidget* view = dialog.findChild<QWidget*>("PhotoView");
+            auto* view = dialog.findChild<ui::PhotoView*>("PhotoView");
+            EXPECT_TRUE(QTest::qWaitFor([view] { return view->hasPhoto(); }, 5000));
             first = view->grab().toImage();
             firstDescription = view->accessibleDescription();
             proposals(dialog)->setCurrentRow(1);
@@ -186,15 +190,13 @@ TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
         },
         false));
     window->OpenPhoto(photo("resistor.png"));
-    EXPECT_GT(pixelsOf(first, Brown), 200) << "the brown bands' labels";
-    EXPECT_EQ(pixelsOf(first, Violet), 0);
-    EXPECT_GT(pixelsOf(second, Violet), 100) << "the marks follow the current row";
-    EXPECT_EQ(pixelsOf(second, Brown), 0);
-    int outline = 0;
-    for (int y = 0; y < first.height(); ++y) {
-        for (int x = 0; x < first.width(); ++x) outline += first.pixel(x, y) == qRgb(255, 255, 0);
-    }
-    EXPECT_GT(outline, 500) << "the resistor is outlined";
+    EXPECT_GT(pixelsOf(first, label(Brown)), 200) << "the brown bands' labels";
+    EXPECT_EQ(pixelsOf(first, label(Violet)), 0);
+    EXPECT_GT(pixelsOf(second, label(Violet)), 100) << "the marks follow the current row";
+    EXPECT_EQ(pixelsOf(second, label(Brown)), 0);
+    EXPECT_GT(pixelsOf(first, qRgb(255, 255, 0)), 500) << "the resistor is outlined";
+    EXPECT_GT(pixelsOf(first, qRgb(128, 128, 128)), first.width() * first.height() / 2)
+        << "the photo, scaled to fit";
     EXPECT_EQ(firstDescription,
               "Резистор обведён, полосы: коричневый, черный, черный, коричневый, коричневый");
     EXPECT_EQ(secondDescription, "Резистор обведён, полосы: желтый, фиолетовый, красный, золотой");
