@@ -29,8 +29,8 @@ class ColoursByValue {
     // moved to the new tolerance column when the band count changed.
     void open();
 
-    // The result label's context menu PopupMenu2, for the items of other parts.
-    QMenu* resultMenu() const { return menu_; }
+    // The result label's context menu, which other ways of reading a resistor join.
+    QMenu& resultMenu() const { return *menu_; }
 
   private:
     ValueDialog& dialog();

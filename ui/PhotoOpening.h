@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Opening a photo to read a resistor from it: «Открыть фото…» (N5, Ctrl+O) with the open
-// dialog OpenDialog1, «Вставить фото» (N6, Ctrl+V) with an image or a picture file on the
+// Opening a photo to read a resistor from it: «Открыть фото…» (N6, Ctrl+O) with the open
+// dialog OpenDialog1, «Вставить фото» (N7, Ctrl+V) with an image or a picture file on the
 // clipboard, and a picture file dropped on the window all open PhotoDialog on a file; the
 // reading the user confirms there goes to the bands entry.
 
@@ -30,7 +30,7 @@ class PhotoOpening {
     // their shortcuts work while the menu is closed.
     PhotoOpening(const FormBuilder& build, QMenu& menu, const BandsEntry& entry);
 
-    // The menu items N5 «Открыть фото…» (Ctrl+O) and N6 «Вставить фото» (Ctrl+V).
+    // The menu items N6 «Открыть фото…» (Ctrl+O) and N7 «Вставить фото» (Ctrl+V).
     QAction* openItem() const { return openItem_; }
     QAction* pasteItem() const { return pasteItem_; }
 

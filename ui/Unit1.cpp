@@ -54,7 +54,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         });
     coloursByValue_ = std::make_unique<ui::ColoursByValue>(build, *reading_, *bandsEntry_);
     photoOpening_ =
-        std::make_unique<ui::PhotoOpening>(build, *coloursByValue_->resultMenu(), *bandsEntry_);
+        std::make_unique<ui::PhotoOpening>(build, coloursByValue_->resultMenu(), *bandsEntry_);
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
     tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *keyboard_);
     connectSlots(build);
@@ -89,8 +89,8 @@ void TForm1::connectSlots(const ui::FormBuilder& build) {
     build.connect(reading_->resultLabel(), &ui::StaticText::doubleClicked, this,
                   &TForm1::StaticText69DblClick);
     build.connect(coloursByValue_->menuItem(), &QAction::triggered, this, &TForm1::N4Click);
-    build.connect(photoOpening_->openItem(), &QAction::triggered, this, &TForm1::N5Click);
-    build.connect(photoOpening_->pasteItem(), &QAction::triggered, this, &TForm1::N6Click);
+    build.connect(photoOpening_->openItem(), &QAction::triggered, this, &TForm1::N6Click);
+    build.connect(photoOpening_->pasteItem(), &QAction::triggered, this, &TForm1::N7Click);
 }
 
 TForm1::~TForm1() = default;
@@ -124,12 +124,12 @@ void TForm1::Button3Click(QObject* Sender) {
 void TForm1::StaticText69DblClick() { coloursByValue_->open(); }
 void TForm1::N4Click() { coloursByValue_->open(); }
 
-void TForm1::N5Click() {
+void TForm1::N6Click() {
     const QString path = photoOpening_->askForPhoto();
     if (!path.isEmpty()) OpenPhoto(path);
 }
 
-void TForm1::N6Click() {
+void TForm1::N7Click() {
     if (const auto photo = photoOpening_->pastedPhoto()) OpenPhoto(photo->path());
 }
 

@@ -52,8 +52,8 @@ class TForm1 : public QWidget {
     void Button3Click(QObject* Sender);       // "Фон" (Button3) or "Шрифт" (Button4)
     void StaticText69DblClick();              // the result label was double-clicked
     void N4Click();  // the result label's "Цвета по номиналу…", Ctrl+L
-    void N5Click();  // the result label's "Открыть фото…", Ctrl+O
-    void N6Click();  // the result label's "Вставить фото", Ctrl+V
+    void N6Click();  // the result label's "Открыть фото…", Ctrl+O
+    void N7Click();  // the result label's "Вставить фото", Ctrl+V
 
     // Reads a resistor from the photo in this file in the dialog PhotoDialog; the reading
     // the user confirms there is entered as clicks and shown as "Показать!" shows it.

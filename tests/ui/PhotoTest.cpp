@@ -332,7 +332,7 @@ TEST_F(PhotoTest, AFileOrAReaderThatFailsIsExplained) {
 TEST_F(PhotoTest, TheMenuItemAndCtrlOAskForAFile) {
     openAndRefresh();
     QMenu* menu = child<QMenu>("PopupMenu2");
-    QAction* item = menu->findChild<QAction*>("N5");
+    QAction* item = menu->findChild<QAction*>("N6");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "Открыть фото…");
     const QString path = photo("resistor.png");
