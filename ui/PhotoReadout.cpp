@@ -33,18 +33,9 @@ int ColourNamed(const QJsonValue& name) {
 }
 
 std::optional<QPointF> PointOf(const QJsonValue& value) {
-    if (value.isArray()) {
-        const QJsonArray pair = value.toArray();
-        if (pair.size() == 2 && pair[0].isDouble() && pair[1].isDouble()) {
-            return QPointF(pair[0].toDouble(), pair[1].toDouble());
-        }
-    } else if (value.isObject()) {
-        const QJsonObject point = value.toObject();
-        if (point["x"_L1].isDouble() && point["y"_L1].isDouble()) {
-            return QPointF(point["x"_L1].toDouble(), point["y"_L1].toDouble());
-        }
-    }
-    return std::nullopt;
+    const QJsonArray pair = value.toArray();
+    if (pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble()) return std::nullopt;
+    return QPointF(pair[0].toDouble(), pair[1].toDouble());
 }
 
 // An outline of three points or more; empty where any point is not one.
@@ -58,18 +49,13 @@ QPolygonF PolygonOf(const QJsonValue& value) {
     return polygon.size() >= 3 ? polygon : QPolygonF();
 }
 
-// The band marks of a proposal: one per band in reading order, each with its own colour where
-// the point names one, else the proposal's band of that place. None unless every point reads.
-QList<BandMark> MarksOf(const QJsonArray& points, const PhotoProposal& proposal) {
+// None unless every entry has a point and a colour.
+QList<BandMark> MarksOf(const QJsonArray& entries) {
     QList<BandMark> marks;
-    for (qsizetype place = 0; place < points.size(); ++place) {
-        const auto point = PointOf(points[place]);
-        if (!point) return {};
-        int colour = ColourNamed(points[place].toObject()["colour"_L1]);
-        if (colour == model::kNoColour && place < proposal.bandCount) {
-            colour = proposal.bands[static_cast<std::size_t>(place)];
-        }
-        if (colour == model::kNoColour) return {};
+    for (const QJsonValue& entry : entries) {
+        const auto point = PointOf(entry["at"_L1]);
+        const int colour = ColourNamed(entry["colour"_L1]);
+        if (!point || colour == model::kNoColour) return {};
         marks.append({*point, colour});
     }
     return marks;
@@ -89,7 +75,7 @@ QString ProposalText(const PhotoProposal& proposal, const model::Nominal& nomina
     return text;
 }
 
-std::optional<PhotoProposal> ProposalOf(const QJsonObject& entry, const QJsonArray& sharedMarks,
+std::optional<PhotoProposal> ProposalOf(const QJsonObject& entry, const QList<BandMark>& foundMarks,
                                         std::string_view decimalSeparator) {
     const QJsonArray names = entry["bands"_L1].toArray();
     PhotoProposal proposal;
@@ -108,8 +94,8 @@ std::optional<PhotoProposal> ProposalOf(const QJsonObject& entry, const QJsonArr
     } catch (const model::NoDigitsError&) {
         return std::nullopt;
     }
-    const QJsonValue own = entry["bands_at"_L1];
-    proposal.marks = MarksOf(own.isArray() ? own.toArray() : sharedMarks, proposal);
+    const QJsonValue own = entry["band_marks"_L1];
+    proposal.marks = own.isArray() ? MarksOf(own.toArray()) : foundMarks;
     return proposal;
 }
 
@@ -127,9 +113,9 @@ std::optional<PhotoReadout> ReadPhotoReadout(const QByteArray& json,
     readout.size = QSize(top["width"_L1].toInt(), top["height"_L1].toInt());
     readout.reason = top["reason"_L1].toString();
     readout.body = PolygonOf(top["body"_L1]);
-    const QJsonArray sharedMarks = top["bands_at"_L1].toArray();
+    const QList<BandMark> foundMarks = MarksOf(top["band_marks"_L1].toArray());
     for (const QJsonValue& entry : top["proposals"_L1].toArray()) {
-        if (auto proposal = ProposalOf(entry.toObject(), sharedMarks, decimalSeparator)) {
+        if (auto proposal = ProposalOf(entry.toObject(), foundMarks, decimalSeparator)) {
             readout.proposals.append(std::move(*proposal));
         }
     }

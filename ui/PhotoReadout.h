@@ -41,9 +41,10 @@ struct PhotoReadout {
 
 // Empty for text that is no JSON object with a list of proposals. Proposals whose bands the
 // window cannot show (an unknown colour, a band count without a layout, no digit colour in a
-// digit band) are left out. Positions are read from "body" ([[x, y], ...] at the top) and
-// "bands_at" (one point per band in reading order, on a proposal or, for every proposal, at
-// the top; a point is [x, y] or {"x": x, "y": y}, optionally with the band's "colour").
+// digit band) are left out. Positions are optional: "body" at the top is the outline,
+// [[x, y], ...]; "band_marks" at the top are the bands found, [{"at": [x, y], "colour":
+// "brown"}, ...], and a proposal's own "band_marks" take their place for it. A list with any
+// entry that does not read is left out whole.
 std::optional<PhotoReadout> ReadPhotoReadout(const QByteArray& json,
                                              std::string_view decimalSeparator);
 

@@ -47,26 +47,29 @@ TEST(PhotoReadoutTest, ProposalsTheWindowCannotShowAreLeftOut) {
 
 TEST(PhotoReadoutTest, PositionsAreOptionalAndTakenOnlyWhenWhole) {
     const auto readout = Read(R"({"body": [[0, 0], [10, 0], [10, 4], [0, 4]],
-        "bands_at": [{"x": 1, "y": 2, "colour": "red"}, {"x": 3, "y": 2}, {"x": 5, "y": 2}],
+        "band_marks": [{"at": [1, 2], "colour": "red"}, {"at": [3, 2], "colour": "black"}],
         "proposals": [
-          {"bands": ["brown", "black", "red"], "bands_at": [[2, 2], [4, 2], [6, 2]]},
+          {"bands": ["brown", "black", "red"],
+           "band_marks": [{"at": [2, 2], "colour": "brown"}, {"at": [4.5, 2], "colour": "black"}]},
           {"bands": ["orange", "black", "red"]},
-          {"bands": ["yellow", "black", "red"], "bands_at": [[2, 2], [4, "2"], [6, 2]]}]})");
+          {"bands": ["yellow", "black", "red"],
+           "band_marks": [{"at": [2, 2], "colour": "yellow"}, {"at": [4, 2], "colour": "pink"}]},
+          {"bands": ["green", "black", "red"], "band_marks": [{"at": [2, "2"], "colour": "green"}]}]})");
     ASSERT_TRUE(readout);
     EXPECT_EQ(readout->body, QPolygonF({{0, 0}, {10, 0}, {10, 4}, {0, 4}}));
-    ASSERT_EQ(readout->proposals.size(), 3);
+    ASSERT_EQ(readout->proposals.size(), 4);
+    using Marks = std::vector<std::pair<QPointF, int>>;
     const auto marks = [&](qsizetype proposal) {
-        std::vector<std::pair<QPointF, int>> found;
+        Marks found;
         for (const ui::BandMark& mark : readout->proposals[proposal].marks) {
             found.emplace_back(mark.at, mark.colour);
         }
         return found;
     };
-    using Marks = std::vector<std::pair<QPointF, int>>;
-    EXPECT_EQ(marks(0), (Marks{{{2, 2}, 4}, {{4, 2}, 3}, {{6, 2}, 5}})) << "its own positions";
-    EXPECT_EQ(marks(1), (Marks{{{1, 2}, 5}, {{3, 2}, 3}, {{5, 2}, 5}}))
-        << "the shared ones, with the colour a point names";
-    EXPECT_TRUE(marks(2).empty()) << "a point that does not read drops them all";
+    EXPECT_EQ(marks(0), (Marks{{{2, 2}, 4}, {{4.5, 2}, 3}})) << "its own";
+    EXPECT_EQ(marks(1), (Marks{{{1, 2}, 5}, {{3, 2}, 3}})) << "the ones found for all";
+    EXPECT_TRUE(marks(2).empty()) << "an unknown colour drops them all";
+    EXPECT_TRUE(marks(3).empty()) << "so does a point that is no pair of numbers";
 
     const auto bare =
         Read(R"({"body": [[0, 0], [10, 0]], "proposals": [{"bands": ["brown", "black", "red"]}]})");
