@@ -17,11 +17,17 @@ std::optional<PhotoReaderCommand>& ChosenCommand() {
     return command;
 }
 
-// The first line of what the reader wrote on its standard error that holds anything.
-QString FirstLine(const QByteArray& output) {
+// Why the reader refused the photo: the first line of its standard error that holds anything,
+// without the "rezistika: FILE: " it starts with.
+QString RefusalReason(const QByteArray& output, const QString& path) {
     for (const QByteArray& line : output.split('\n')) {
-        const QString text = QString::fromUtf8(line).trimmed();
-        if (!text.isEmpty()) return text;
+        QString text = QString::fromUtf8(line).trimmed();
+        if (text.isEmpty()) continue;
+        for (const QString& prefix : {u"rezistika: "_s, path + u": "_s}) {
+            if (text.startsWith(prefix) && text.size() > prefix.size())
+                text.remove(0, prefix.size());
+        }
+        return text;
     }
     return {};
 }
@@ -44,6 +50,7 @@ PhotoReader::~PhotoReader() { stop(); }
 void PhotoReader::start(const QString& path) {
     stop();
     const PhotoReaderCommand command = CurrentPhotoReaderCommand();
+    path_ = path;
     process_ = new QProcess(this);
     connect(process_, &QProcess::finished, this, &PhotoReader::finish);
     connect(process_, &QProcess::errorOccurred, this,
@@ -69,7 +76,7 @@ void PhotoReader::stop() {
 
 void PhotoReader::finish(int exitCode, QProcess::ExitStatus status) {
     const QByteArray output = process_->readAllStandardOutput();
-    const QString error = FirstLine(process_->readAllStandardError());
+    const QString error = RefusalReason(process_->readAllStandardError(), path_);
     if (status != QProcess::NormalExit) return fail(u"Чтение фото прервалось, не дав ответа"_s);
     if (exitCode == 1) {
         return fail(error.isEmpty() ? u"Фото не читается"_s : u"Фото не читается: "_s + error);

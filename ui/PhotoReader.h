@@ -49,6 +49,7 @@ class PhotoReader : public QObject {
     void fail(const QString& message);
 
     QProcess* process_ = nullptr;
+    QString path_;  // of the photo being read
 };
 
 }  // namespace ui

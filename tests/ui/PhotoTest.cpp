@@ -295,10 +295,10 @@ TEST_F(PhotoTest, AFileOrAReaderThatFailsIsExplained) {
     struct Case {
         const char* file;
         const char* program;  // the reader; empty for the fake
-        QString message;      // with FILE for the photo's path
+        QString message;
     };
     const Case cases[] = {
-        {"broken.jpg", "", "Фото не читается: FILE: not an image"},
+        {"broken.jpg", "", "Фото не читается: это не изображение"},
         {"garbage.png", "", "Чтение фото дало ответ, которого окно не понимает"},
         {"crash.png", "", "Чтение фото прервалось, не дав ответа"},
         {"resistor.png", "/nonexistent/reader",
@@ -321,7 +321,7 @@ TEST_F(PhotoTest, AFileOrAReaderThatFailsIsExplained) {
             },
             false));
         window->OpenPhoto(path);
-        EXPECT_EQ(said, QString(test.message).replace("FILE", path));
+        EXPECT_EQ(said, test.message);
         EXPECT_FALSE(okEnabled);
         EXPECT_EQ(state(), before);
         useFakeReader();
