@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Fonts.h"
-#include "ui/PhotoReader.h"
+#include "ui/PhotoReaderProcess.h"
 #include "ui/PhotoView.h"
 
 using namespace Qt::StringLiterals;
@@ -20,7 +20,7 @@ namespace ui {
 
 PhotoDialog::PhotoDialog(QWidget* form)
     : QDialog(form),
-      reader_(new PhotoReader(this)),
+      reader_(new PhotoReaderProcess(this)),
       view_(new PhotoView(this)),
       busy_(new QProgressBar(this)),
       status_(new QLabel(this)),
@@ -54,8 +54,8 @@ PhotoDialog::PhotoDialog(QWidget* form)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    connect(reader_, &PhotoReader::read, this, &PhotoDialog::showReadout);
-    connect(reader_, &PhotoReader::failed, this, &PhotoDialog::showFailure);
+    connect(reader_, &PhotoReaderProcess::read, this, &PhotoDialog::showReadout);
+    connect(reader_, &PhotoReaderProcess::failed, this, &PhotoDialog::showFailure);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(view_, 1);

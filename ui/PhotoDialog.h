@@ -20,7 +20,7 @@ class QPushButton;
 
 namespace ui {
 
-class PhotoReader;
+class PhotoReaderProcess;
 class PhotoView;
 
 class PhotoDialog : public QDialog {
@@ -43,7 +43,7 @@ class PhotoDialog : public QDialog {
     void showStatus(const QString& text);
     void currentRowChanged(int row);
 
-    PhotoReader* reader_;
+    PhotoReaderProcess* reader_;
     PhotoView* view_;
     QProgressBar* busy_;
     QLabel* status_;

@@ -57,20 +57,20 @@ QString PhotoOpening::askForPhoto() {
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
-std::optional<PhotoFile> PhotoOpening::pastedPhoto() const {
+std::optional<MimePhoto> PhotoOpening::pastedPhoto() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    auto photo = data ? PhotoFile::From(*data) : std::nullopt;
+    auto photo = data ? MimePhoto::From(*data) : std::nullopt;
     if (!photo)
         ShowErrorBox(&form_, u"В буфере обмена нет фото: скопируйте изображение или файл с ним"_s);
     return photo;
 }
 
 void PhotoOpening::dragEntered(QDragEnterEvent& event) const {
-    if (PhotoFile::Holds(*event.mimeData())) event.acceptProposedAction();
+    if (MimePhoto::Holds(*event.mimeData())) event.acceptProposedAction();
 }
 
-std::optional<PhotoFile> PhotoOpening::droppedPhoto(QDropEvent& event) const {
-    auto photo = PhotoFile::From(*event.mimeData());
+std::optional<MimePhoto> PhotoOpening::droppedPhoto(QDropEvent& event) const {
+    auto photo = MimePhoto::From(*event.mimeData());
     if (photo) event.acceptProposedAction();
     return photo;
 }

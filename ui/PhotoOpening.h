@@ -8,7 +8,7 @@
 
 #include <optional>
 
-#include "ui/PhotoFile.h"
+#include "ui/MimePhoto.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -37,11 +37,11 @@ class PhotoOpening {
     // The picture file chosen in the open dialog; empty when none was.
     QString askForPhoto();
     // The photo on the clipboard; empty, after saying so, when it holds none.
-    std::optional<PhotoFile> pastedPhoto() const;
+    std::optional<MimePhoto> pastedPhoto() const;
     // Accepts a drag that carries a photo.
     void dragEntered(QDragEnterEvent& event) const;
     // The photo a drop carries, the drop accepted; empty for any other drop.
-    std::optional<PhotoFile> droppedPhoto(QDropEvent& event) const;
+    std::optional<MimePhoto> droppedPhoto(QDropEvent& event) const;
 
     // Reads the photo in PhotoDialog; a confirmed reading switches the band count where it
     // needs another, picks its cells and shows it.

@@ -153,7 +153,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     ui::Guarded(this, [this, event] {
         auto photo = photoOpening_->droppedPhoto(*event);
         if (!photo) return;
-        auto held = std::make_shared<ui::PhotoFile>(std::move(*photo));
+        auto held = std::make_shared<ui::MimePhoto>(std::move(*photo));
         QTimer::singleShot(0, this, ui::Guarded(this, [this, held] { OpenPhoto(held->path()); }));
     })();
 }

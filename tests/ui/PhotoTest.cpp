@@ -19,7 +19,7 @@
 
 #include "WindowTest.h"
 #include "model/ColourTable.h"
-#include "ui/PhotoReader.h"
+#include "ui/PhotoReaderProcess.h"
 #include "ui/PhotoView.h"
 #include "ui/PlatformColour.h"
 

@@ -26,12 +26,12 @@ PhotoReaderCommand CurrentPhotoReaderCommand();
 // Points the window at another reader (tests use a fake one); empty restores the default.
 void SetPhotoReaderCommand(std::optional<PhotoReaderCommand> command);
 
-class PhotoReader : public QObject {
+class PhotoReaderProcess : public QObject {
     Q_OBJECT
 
   public:
-    explicit PhotoReader(QObject* parent);
-    ~PhotoReader() override;
+    explicit PhotoReaderProcess(QObject* parent);
+    ~PhotoReaderProcess() override;
 
     // Starts reading the photo; a reading still running is stopped first. One of the
     // signals follows, unless the reading is stopped.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/PhotoReader.h"
+#include "ui/PhotoReaderProcess.h"
 
 #include <QCoreApplication>
 #include <utility>
@@ -43,16 +43,16 @@ void SetPhotoReaderCommand(std::optional<PhotoReaderCommand> command) {
     ChosenCommand() = std::move(command);
 }
 
-PhotoReader::PhotoReader(QObject* parent) : QObject(parent) {}
+PhotoReaderProcess::PhotoReaderProcess(QObject* parent) : QObject(parent) {}
 
-PhotoReader::~PhotoReader() { stop(); }
+PhotoReaderProcess::~PhotoReaderProcess() { stop(); }
 
-void PhotoReader::start(const QString& path) {
+void PhotoReaderProcess::start(const QString& path) {
     stop();
     const PhotoReaderCommand command = CurrentPhotoReaderCommand();
     path_ = path;
     process_ = new QProcess(this);
-    connect(process_, &QProcess::finished, this, &PhotoReader::finish);
+    connect(process_, &QProcess::finished, this, &PhotoReaderProcess::finish);
     connect(process_, &QProcess::errorOccurred, this,
             [this, program = command.program](auto error) {
                 if (error == QProcess::FailedToStart) {
@@ -62,7 +62,7 @@ void PhotoReader::start(const QString& path) {
     process_->start(command.program, command.arguments + QStringList{path});
 }
 
-void PhotoReader::stop() {
+void PhotoReaderProcess::stop() {
     QProcess* process = std::exchange(process_, nullptr);
     if (process == nullptr) return;
     process->disconnect(this);
@@ -74,7 +74,7 @@ void PhotoReader::stop() {
     process->deleteLater();
 }
 
-void PhotoReader::finish(int exitCode, QProcess::ExitStatus status) {
+void PhotoReaderProcess::finish(int exitCode, QProcess::ExitStatus status) {
     const QByteArray output = process_->readAllStandardOutput();
     const QString error = RefusalReason(process_->readAllStandardError(), path_);
     if (status != QProcess::NormalExit) return fail(u"Чтение фото прервалось, не дав ответа"_s);
@@ -88,7 +88,7 @@ void PhotoReader::finish(int exitCode, QProcess::ExitStatus status) {
     emit read(*readout);
 }
 
-void PhotoReader::fail(const QString& message) {
+void PhotoReaderProcess::fail(const QString& message) {
     stop();
     emit failed(message);
 }

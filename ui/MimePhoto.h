@@ -17,23 +17,23 @@ namespace ui {
 // The name patterns of picture files, for the open dialog's filter and for drops.
 QStringList PhotoFilePatterns();
 
-class PhotoFile {
+class MimePhoto {
   public:
     // The first local picture file the data names, else its image written to a temporary
     // file; empty when it holds neither. Throws std::runtime_error when the copy cannot be
     // written.
-    static std::optional<PhotoFile> From(const QMimeData& data);
+    static std::optional<MimePhoto> From(const QMimeData& data);
     // Whether the data names a local picture file or holds an image.
     static bool Holds(const QMimeData& data);
 
-    PhotoFile(PhotoFile&&) noexcept;
-    PhotoFile& operator=(PhotoFile&&) noexcept;
-    ~PhotoFile();
+    MimePhoto(MimePhoto&&) noexcept;
+    MimePhoto& operator=(MimePhoto&&) noexcept;
+    ~MimePhoto();
 
     const QString& path() const { return path_; }
 
   private:
-    explicit PhotoFile(QString path, std::unique_ptr<QTemporaryFile> copy = {});
+    explicit MimePhoto(QString path, std::unique_ptr<QTemporaryFile> copy = {});
 
     QString path_;
     std::unique_ptr<QTemporaryFile> copy_;

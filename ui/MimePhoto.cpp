@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/PhotoFile.h"
+#include "ui/MimePhoto.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,16 +38,16 @@ QStringList PhotoFilePatterns() {
     return patterns;
 }
 
-PhotoFile::PhotoFile(QString path, std::unique_ptr<QTemporaryFile> copy)
+MimePhoto::MimePhoto(QString path, std::unique_ptr<QTemporaryFile> copy)
     : path_(std::move(path)), copy_(std::move(copy)) {}
-PhotoFile::PhotoFile(PhotoFile&&) noexcept = default;
-PhotoFile& PhotoFile::operator=(PhotoFile&&) noexcept = default;
-PhotoFile::~PhotoFile() = default;
+MimePhoto::MimePhoto(MimePhoto&&) noexcept = default;
+MimePhoto& MimePhoto::operator=(MimePhoto&&) noexcept = default;
+MimePhoto::~MimePhoto() = default;
 
-bool PhotoFile::Holds(const QMimeData& data) { return PictureFileIn(data) || data.hasImage(); }
+bool MimePhoto::Holds(const QMimeData& data) { return PictureFileIn(data) || data.hasImage(); }
 
-std::optional<PhotoFile> PhotoFile::From(const QMimeData& data) {
-    if (auto file = PictureFileIn(data)) return PhotoFile(*file);
+std::optional<MimePhoto> MimePhoto::From(const QMimeData& data) {
+    if (auto file = PictureFileIn(data)) return MimePhoto(*file);
     if (!data.hasImage()) return std::nullopt;
     const QImage image = qvariant_cast<QImage>(data.imageData());
     auto copy =
@@ -58,7 +58,7 @@ std::optional<PhotoFile> PhotoFile::From(const QMimeData& data) {
     }
     copy->close();
     QString path = copy->fileName();
-    return PhotoFile(std::move(path), std::move(copy));
+    return MimePhoto(std::move(path), std::move(copy));
 }
 
 }  // namespace ui
