@@ -202,25 +202,28 @@ TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
     EXPECT_EQ(secondDescription, "Резистор обведён, полосы: желтый, фиолетовый, красный, золотой");
 }
 
-TEST_F(PhotoTest, TheListIsNamedAndItsRowsAreReadOut) {
+TEST_F(PhotoTest, TheListIsNamedReadOutAndWorkedByKeys) {
     openAndRefresh();
     QString listName, firstRowName;
     bool listHasFocus = false, tabReachesIt = false;
-    answerNext(afterReading(
-        [&](QDialog& dialog) {
-            QListWidget* list = proposals(dialog);
-            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
-            listName = accessible->text(QAccessible::Name);
-            firstRowName = accessible->child(0)->text(QAccessible::Name);
-            listHasFocus = dialog.focusWidget() == list;
-            tabReachesIt = list->focusPolicy() & Qt::TabFocus;
-        },
-        false));
+    answerNext([&](QDialog& dialog) {
+        waitForReading(dialog);
+        QListWidget* list = proposals(dialog);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+        listName = accessible->text(QAccessible::Name);
+        firstRowName = accessible->child(0)->text(QAccessible::Name);
+        listHasFocus = dialog.focusWidget() == list;
+        tabReachesIt = list->focusPolicy() & Qt::TabFocus;
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        return dialog.result();
+    });
     window->OpenPhoto(photo("resistor.png"));
     EXPECT_EQ(listName, "Предложения");
     EXPECT_EQ(firstRowName, kFirstRow);
     EXPECT_TRUE(listHasFocus) << "the proposals take the focus once they are read";
     EXPECT_TRUE(tabReachesIt);
+    EXPECT_EQ(result(), localNumber("4,7кОм")) << "Down and Enter took the second row";
 }
 
 TEST_F(PhotoTest, CancelAfterTheReadingChangesNothing) {
