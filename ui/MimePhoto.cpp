@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QMimeData>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -15,14 +16,22 @@ namespace ui {
 
 namespace {
 
-// The formats the reader opens.
-const QStringList kSuffixes{u"jpg"_s, u"jpeg"_s, u"png"_s, u"bmp"_s,
-                            u"tif"_s, u"tiff"_s, u"webp"_s};
+// The reader decodes photos with Qt's image readers, so it opens what they open.
+const QStringList& PhotoSuffixes() {
+    static const QStringList suffixes = [] {
+        QStringList names;
+        for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+            names << QString::fromLatin1(format);
+        }
+        return names;
+    }();
+    return suffixes;
+}
 
 std::optional<QString> PictureFileIn(const QMimeData& data) {
     for (const QUrl& url : data.urls()) {
         const QFileInfo file(url.toLocalFile());
-        if (url.isLocalFile() && kSuffixes.contains(file.suffix(), Qt::CaseInsensitive) &&
+        if (url.isLocalFile() && PhotoSuffixes().contains(file.suffix(), Qt::CaseInsensitive) &&
             file.isFile()) {
             return file.filePath();
         }
@@ -34,7 +43,10 @@ std::optional<QString> PictureFileIn(const QMimeData& data) {
 
 QStringList PhotoFilePatterns() {
     QStringList patterns;
-    for (const QString& suffix : kSuffixes) patterns << u"*."_s + suffix;
+    // Both cases, as cameras name their files in capitals and file dialogs match case.
+    for (const QString& suffix : PhotoSuffixes()) {
+        patterns << u"*."_s + suffix << u"*."_s + suffix.toUpper();
+    }
     return patterns;
 }
 

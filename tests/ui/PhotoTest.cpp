@@ -352,8 +352,9 @@ TEST_F(PhotoTest, TheMenuItemAndCtrlOAskForAFile) {
     EXPECT_EQ(shown[0].objectName, "OpenDialog1");
     EXPECT_EQ(shown[1].objectName, "PhotoDialog");
     ASSERT_FALSE(filters.isEmpty());
-    EXPECT_TRUE(filters[0].contains("*.jpg") && filters[0].contains("*.png"))
-        << filters[0].toStdString();
+    for (const char* pattern : {"*.jpg", "*.JPG", "*.png", "*.gif"}) {
+        EXPECT_TRUE(filters[0].contains(pattern)) << filters[0].toStdString();
+    }
     EXPECT_EQ(result(), "1кОм");
 
     // The menu item does the same; a file dialog left unanswered opens nothing.
