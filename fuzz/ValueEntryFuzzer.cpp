@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Any text reads as a value entry or as nothing, never throwing, and the bands found for an
-// entry give back its value through the result text the window shows.
+// Any text reads as a value entry or as a refusal that names a part of it, never throwing, and
+// the bands found for an entry give back its value through the result text the window shows.
 
 #include <array>
 #include <cstddef>
@@ -17,7 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto entry = model::ParseValue(text);
     Require(model::ParseValue(" " + text + "\u00A0") == entry, "spaces around change nothing");
-    if (!entry) return 0;
+    const auto read = model::ReadValue(text);
+    if (const auto* refused = std::get_if<model::ValueRefused>(&read)) {
+        Require(!entry, "ReadValue refuses what ParseValue does not read");
+        Require(refused->text.empty() || text.find(refused->text) != std::string::npos,
+                "a refusal names a part of the entry");
+        return 0;
+    }
+    Require(entry && std::get<model::ValueEntry>(read) == *entry,
+            "ReadValue reads what ParseValue reads");
     Require(entry->mantissa > 0 && entry->mantissa % 10 != 0,
             "the mantissa is positive, without trailing zeros");
     Require(entry->tolerance.empty() || entry->tolerance.back() == '%',

@@ -13,7 +13,8 @@ Nominal CalcNominal(int band1, int band2, int band3, int band4, int band5, int b
     if (!layout) return {};
     const auto reading = ReadBands({band1, band2, band3, band4, band5}, *layout);
     if (!reading) throw NoDigitsError();
-    Nominal nominal{ResultText(reading->Value(), decimalSeparator), std::nullopt};
+    const Ohms value = reading->Value();
+    Nominal nominal{ResultText(value, decimalSeparator), std::nullopt, value};
     if (reading->tolerance) nominal.tolerance = std::string(*reading->tolerance);
     return nominal;
 }

@@ -9,12 +9,14 @@
 #include <string_view>
 
 #include "model/NumberText.h"  // IWYU pragma: export
+#include "model/Ohms.h"
 
 namespace model {
 
 struct Nominal {
     std::string result;                    // e.g. "4,7кОм"; empty when nothing was computed
     std::optional<std::string> tolerance;  // empty: the tolerance shown before stays
+    Ohms value;                            // what `result` writes, exactly
 };
 
 // No digit band holds a digit colour (all are unchosen, silver or gold).

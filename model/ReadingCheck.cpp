@@ -116,6 +116,21 @@ std::optional<OtherEnd> OtherEndOf(const Bands& bands, const BandLayout& layout,
                     IsStandard(*SeriesOf(other.tolerance), DecadeOf(other.Value()).threeDigits)};
 }
 
+// Everything but the other end, for a nonzero value of three significant digits at most.
+ReadingCheck CheckOf(Ohms value, std::optional<std::string_view> tolerance,
+                     std::string_view decimalSeparator) {
+    const Decade decade = DecadeOf(value);
+    ReadingCheck check;
+    check.memberOf = MemberOf(decade.threeDigits);
+    const auto series = SeriesOf(tolerance);
+    if (!series) return check;
+    check.series = kSeriesNames[series->series];
+    check.standard = IsStandard(*series, decade.threeDigits);
+    FillRange(check, *series, value, decimalSeparator);
+    if (!check.standard) FillNearest(check, *series, decade, decimalSeparator);
+    return check;
+}
+
 }  // namespace
 
 std::optional<ReadingCheck> CheckReading(int band1, int band2, int band3, int band4, int band5,
@@ -128,17 +143,17 @@ std::optional<ReadingCheck> CheckReading(int band1, int band2, int band3, int ba
     const Ohms value = reading->Value();
     if (value.mantissa == 0) return std::nullopt;
 
-    const Decade decade = DecadeOf(value);
-    ReadingCheck check;
-    check.memberOf = MemberOf(decade.threeDigits);
+    ReadingCheck check = CheckOf(value, reading->tolerance, decimalSeparator);
     check.otherEnd = OtherEndOf(bands, *layout, *reading, decimalSeparator);
-    const auto series = SeriesOf(reading->tolerance);
-    if (!series) return check;
-    check.series = kSeriesNames[series->series];
-    check.standard = IsStandard(*series, decade.threeDigits);
-    FillRange(check, *series, value, decimalSeparator);
-    if (!check.standard) FillNearest(check, *series, decade, decimalSeparator);
     return check;
+}
+
+std::optional<ReadingCheck> CheckValue(Ohms value, std::string_view tolerance,
+                                       std::string_view decimalSeparator) {
+    if (value.mantissa <= 0) return std::nullopt;
+    const Ohms exact = Normalised(value);
+    if (exact.mantissa > 999) return std::nullopt;
+    return CheckOf(exact, tolerance, decimalSeparator);
 }
 
 }  // namespace model

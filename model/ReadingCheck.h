@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Ohms.h"
 // The series names and functions are reached through this header too.
 #include "model/Series.h"  // IWYU pragma: export
 
@@ -41,5 +42,11 @@ struct ReadingCheck {
 // no digit band holds a digit (where CalcNominal throws), or when the value is 0.
 std::optional<ReadingCheck> CheckReading(int band1, int band2, int band3, int band4, int band5,
                                          int bandCount, std::string_view decimalSeparator);
+
+// The same check for a value and its tolerance text, as a printed code gives them: everything
+// but `otherEnd`. Empty when the value is 0 or negative or has more than three significant
+// digits.
+std::optional<ReadingCheck> CheckValue(Ohms value, std::string_view tolerance,
+                                       std::string_view decimalSeparator);
 
 }  // namespace model

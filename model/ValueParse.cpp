@@ -102,6 +102,35 @@ class Reader {
     explicit Reader(std::string_view text) : rest_(text) {}
 
     bool AtEnd() const { return rest_.empty(); }
+    bool AtDecimalMark() const {
+        return !AtEnd() && (rest_.front() == ',' || rest_.front() == '.');
+    }
+    std::string_view Rest() const { return rest_; }
+    // A digit, a percent or question mark, or a sign: what a tolerance is written with.
+    bool AtTolerancePart() const {
+        if (AtEnd()) return false;
+        const char next = rest_.front();
+        return IsDigit(next) || next == '%' || next == '?' || next == '+' || rest_.starts_with("±");
+    }
+
+    // Records why the text is refused, unless an earlier reason was recorded; always empty, so
+    // that a reader function can return it.
+    std::nullopt_t Refuse(ValueRefusal reason, std::string text = {}) {
+        if (!refused_) refused_ = ValueRefused{reason, std::move(text)};
+        return std::nullopt;
+    }
+    // Refuses for the character that comes next where it fits nothing.
+    std::nullopt_t RefuseNext() {
+        if (AtEnd()) return Refuse(ValueRefusal::kNoNumber);
+        const CodePoint next = Peek();
+        if (next.value == U'm' || next.value == U'м') return Refuse(ValueRefusal::kSmallM);
+        if (AtDecimalMark()) return Refuse(ValueRefusal::kSecondDecimalMark);
+        if (MultiplierExponent(next.value)) return Refuse(ValueRefusal::kSecondMultiplier);
+        return Refuse(
+            ValueRefusal::kUnknownCharacter,
+            next.value == kMalformed ? std::string() : std::string(rest_.substr(0, next.length)));
+    }
+    const std::optional<ValueRefused>& Refused() const { return refused_; }
 
     // Whether any spaces were skipped.
     bool SkipSpaces() {
@@ -122,7 +151,7 @@ class Reader {
     }
 
     bool TakeDecimalMark() {
-        if (AtEnd() || (rest_.front() != ',' && rest_.front() != '.')) return false;
+        if (!AtDecimalMark()) return false;
         rest_.remove_prefix(1);
         return true;
     }
@@ -161,6 +190,7 @@ class Reader {
     CodePoint Peek() const { return DecodeFirst(rest_); }
 
     std::string_view rest_;
+    std::optional<ValueRefused> refused_;
 };
 
 // Digits with at most one decimal mark among them: integer digits (none in a letter code such
@@ -170,12 +200,13 @@ struct Decimal {
     std::string_view fraction;
 };
 
-// Empty when a decimal mark has no digit after it.
+// Empty when a decimal mark has no digit after it, or another mark follows.
 std::optional<Decimal> ReadDecimal(Reader& in) {
     Decimal number{in.Digits(), {}};
     if (!number.integer.empty() && in.TakeDecimalMark()) {
         number.fraction = in.Digits();
-        if (number.fraction.empty()) return std::nullopt;
+        if (number.fraction.empty()) return in.Refuse(ValueRefusal::kDigitsAroundMark);
+        if (in.AtDecimalMark()) return in.Refuse(ValueRefusal::kSecondDecimalMark);
     }
     return number;
 }
@@ -198,45 +229,50 @@ std::optional<ValuePart> ReadValuePart(Reader& in) {
     const bool spaceBeforeLetter = in.SkipSpaces();
     const auto multiplier = in.TakeMultiplier();
     if (!multiplier) {
-        if (part.number.integer.empty()) return std::nullopt;
+        if (part.number.integer.empty()) {
+            if (in.AtDecimalMark()) return in.Refuse(ValueRefusal::kDigitsAroundMark);
+            const bool smallM = in.TakeWord(U"m") || in.TakeWord(U"м");
+            return in.Refuse(smallM ? ValueRefusal::kSmallM : ValueRefusal::kNoNumber);
+        }
         part.ending = spaceBeforeLetter ? Ending::kSpace : Ending::kDigit;
         return part;
     }
     part.exponent = *multiplier;
     const std::string_view after = in.Digits();
     if (after.empty()) {
-        if (part.number.integer.empty()) return std::nullopt;
+        if (part.number.integer.empty()) return in.Refuse(ValueRefusal::kNoNumber);
         part.ending = Ending::kLetter;
         return part;
     }
     // A letter code: the letter is the decimal mark, so the number before it has none, and
     // no space sits inside the code.
-    if (hasDecimalMark || spaceBeforeLetter) return std::nullopt;
+    if (hasDecimalMark) return in.Refuse(ValueRefusal::kSecondDecimalMark);
+    if (spaceBeforeLetter) return in.Refuse(ValueRefusal::kSpaceInNumber);
     part.number.fraction = after;
     return part;
 }
 
 // mantissa · 10^exponent from the digits and the multiplier; empty for zero, and for more
 // significant digits than 64 bits hold.
-std::optional<ValueEntry> EntryOf(const ValuePart& part) {
+std::optional<ValueEntry> EntryOf(const ValuePart& part, Reader& in) {
     std::string digits;
     digits.reserve(part.number.integer.size() + part.number.fraction.size());
     digits.append(part.number.integer).append(part.number.fraction);
     const auto first = digits.find_first_not_of('0');
-    if (first == std::string::npos) return std::nullopt;
+    if (first == std::string::npos) return in.Refuse(ValueRefusal::kZero);
     const auto last = digits.find_last_not_of('0');
     const auto trailingZeros = static_cast<long long>(digits.size() - last - 1);
     const long long exponent =
         part.exponent - static_cast<long long>(part.number.fraction.size()) + trailingZeros;
     if (exponent < std::numeric_limits<int>::min() || exponent > std::numeric_limits<int>::max()) {
-        return std::nullopt;
+        return in.Refuse(ValueRefusal::kTooManyDigits);
     }
     ValueEntry entry;
     entry.exponent = static_cast<int>(exponent);
     const char* begin = digits.data() + first;
     const char* end = digits.data() + last + 1;
     const auto [stop, error] = std::from_chars(begin, end, entry.mantissa);
-    if (error != std::errc() || stop != end) return std::nullopt;
+    if (error != std::errc() || stop != end) return in.Refuse(ValueRefusal::kTooManyDigits);
     return entry;
 }
 
@@ -259,24 +295,42 @@ std::string ToleranceText(const Decimal& number) {
 std::optional<std::string> ReadTolerance(Reader& in, Ending ending) {
     if (in.AtEnd()) return std::string();
     if (ending == Ending::kSpace && in.TakeAnyOf(kUnknownTolerances)) return std::string();
-    if (ending == Ending::kDigit) return std::nullopt;
+    if (ending == Ending::kDigit) {
+        return in.AtTolerancePart() ? in.Refuse(ValueRefusal::kToleranceNeedsSpace)
+                                    : in.RefuseNext();
+    }
+    // Where the tolerance is incomplete, a character that is no part of one is named.
+    const auto incomplete = [&in] {
+        return in.AtEnd() || in.AtTolerancePart() ? in.Refuse(ValueRefusal::kBadTolerance)
+                                                  : in.RefuseNext();
+    };
     if (in.TakeAnyOf(kPlusMinusSigns)) in.SkipSpaces();
     const auto number = ReadDecimal(in);
-    if (!number || number->integer.empty()) return std::nullopt;
+    if (!number) return std::nullopt;
+    if (number->integer.empty()) return incomplete();
     in.SkipSpaces();
-    if (!in.TakeWord(U"%")) return std::nullopt;
+    if (!in.TakeWord(U"%")) return incomplete();
     return ToleranceText(*number);
 }
 
 }  // namespace
 
 std::optional<ValueEntry> ParseValue(std::string_view text) {
+    auto read = ReadValue(text);
+    if (auto* entry = std::get_if<ValueEntry>(&read)) return std::move(*entry);
+    return std::nullopt;
+}
+
+std::variant<ValueEntry, ValueRefused> ReadValue(std::string_view text) {
     Reader in(text);
+    const auto refused = [&in]() -> std::variant<ValueEntry, ValueRefused> {
+        return *in.Refused();
+    };
     in.SkipSpaces();
     const auto part = ReadValuePart(in);
-    if (!part) return std::nullopt;
-    auto entry = EntryOf(*part);
-    if (!entry) return std::nullopt;
+    if (!part) return refused();
+    auto entry = EntryOf(*part, in);
+    if (!entry) return refused();
     // A unit separates the value from the tolerance as a space does.
     Ending ending = in.SkipSpaces() ? Ending::kSpace : part->ending;
     if (in.TakeAnyOf(kUnits)) {
@@ -284,11 +338,11 @@ std::optional<ValueEntry> ParseValue(std::string_view text) {
         ending = Ending::kSpace;
     }
     auto tolerance = ReadTolerance(in, ending);
-    if (!tolerance) return std::nullopt;
+    if (!tolerance) return refused();
     in.SkipSpaces();
-    if (!in.AtEnd()) return std::nullopt;
+    if (!in.AtEnd()) return ValueRefused{ValueRefusal::kExtraText, std::string(in.Rest())};
     entry->tolerance = std::move(*tolerance);
-    return entry;
+    return std::move(*entry);
 }
 
 }  // namespace model

@@ -93,4 +93,25 @@ QString CellAccessibleDescription(int column, int bandCount) {
     return band;
 }
 
+QString CellMeaning(int column, int row, int bandCount, const QString& caption) {
+    const auto layout = model::BandLayoutOf(bandCount);
+    if (!layout) return {};
+    const QString colour = ColourName(row) + u": "_s;
+    if (column <= layout->digitBands) {
+        const auto digit = model::DigitOf(row);
+        return colour + (digit ? u"цифра "_s + QString::number(*digit) : u"не обозначает цифру"_s);
+    }
+    // The multiplier as the cell's caption writes it, "x100" or "x10^9".
+    if (column == layout->multiplierBand) {
+        return colour + u"множитель "_s + QString(caption).replace(u'x', u'×');
+    }
+    if (column == layout->toleranceBand) {
+        // The colour table writes "??%" for a colour that carries no tolerance.
+        const QString tolerance = QString::fromUtf8(model::Colour(row).tolerance);
+        return colour +
+               (tolerance == u"??%" ? u"не обозначает допуск"_s : u"допуск "_s + tolerance);
+    }
+    return {};
+}
+
 }  // namespace ui

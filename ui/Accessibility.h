@@ -23,4 +23,9 @@ QString CellAccessibleName(int row, const QString& caption);
 // where the band count gives it none.
 QString CellAccessibleDescription(int column, int bandCount);
 
+// What the colour of a cell means in its band under the band count, as its tool tip says:
+// "Фиолетовый: цифра 7", "Красный: множитель ×100", "Золотой: допуск 5%", "Черный: не
+// обозначает допуск"; empty where the column has no role. `caption` is the cell's.
+QString CellMeaning(int column, int row, int bandCount, const QString& caption);
+
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFrame>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "model/GridCaptions.h"
 #include "ui/Accessibility.h"
@@ -81,6 +82,13 @@ ColourGrid::ColourGrid(const FormBuilder& build) : form_(build.form()) {
     };
     backgroundButton_ = colourButton(u"Button3"_s, {24, 64, 113, 25}, u"Фон"_s, kBackgroundTag);
     fontButton_ = colourButton(u"Button4"_s, {168, 64, 113, 25}, u"Шрифт"_s, kFontTag);
+    // Under the two, whose row it keeps to them; its keyboard twin is Escape, so it takes no
+    // focus and Tab still goes between «Фон» and «Шрифт».
+    cancelButton_ = build.add<QPushButton>(colourPanel_, u"Button5"_s, {100, 104, 113, 25});
+    cancelButton_->setText(u"Отмена"_s);
+    cancelButton_->setFocusPolicy(Qt::NoFocus);
+    // A shortcut of the panel works only while the panel shows.
+    cancelShortcut_ = new QShortcut(QKeySequence(Qt::Key_Escape), colourPanel_);
 }
 
 StaticText* ColourGrid::cell(int column, int row) const {
@@ -111,7 +119,12 @@ void ColourGrid::relabel(int bandCount) {
         // Set only when changed, so that a screen reader hears of real changes alone.
         const QString name = CellAccessibleName(row, labelled->text());
         if (labelled->accessibleName() != name) labelled->setAccessibleName(name);
-        const QString description = CellAccessibleDescription(column, bandCount);
+        // The tool tip says what the colour means in the band; the description says the band
+        // and its role, then the same.
+        const QString meaning = CellMeaning(column, row, bandCount, labelled->text());
+        if (labelled->toolTip() != meaning) labelled->setToolTip(meaning);
+        QString description = CellAccessibleDescription(column, bandCount);
+        if (!meaning.isEmpty()) description += u". "_s + meaning;
         if (labelled->accessibleDescription() != description) {
             labelled->setAccessibleDescription(description);
         }
@@ -169,11 +182,7 @@ void ColourGrid::pickLegendColour(QObject* button, int bandCount,
             confirmed();
         }
     }
-    if (focusInPanel) {
-        closeColourPanel();
-    } else {
-        colourPanel_->hide();
-    }
+    closeColourPanel(focusInPanel);
     relabel(bandCount);
 }
 
@@ -184,8 +193,13 @@ QPushButton* ColourGrid::colourButton(bool background) const {
 }
 
 void ColourGrid::closeColourPanel() {
+    closeColourPanel(colourPanel_->isAncestorOf(form_.focusWidget()));
+}
+
+void ColourGrid::closeColourPanel(bool focusInPanel) {
     colourPanel_->hide();
-    if (StaticText* legend = editedLegend()) legend->setFocus(Qt::OtherFocusReason);
+    StaticText* legend = editedLegend();
+    if (focusInPanel && legend != nullptr) legend->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace ui

@@ -3,7 +3,8 @@
 
 // The colour grid and its legends: the cells of every band column, their captions and which
 // of them are offered, the legends that hold each colour's screen colours, and the colour
-// panel Panel2 with the colour picker that edits a legend.
+// panel Panel2 with the colour picker that edits a legend. The open panel closes unchanged on
+// «Отмена» or on Escape wherever the focus is.
 
 #include <QObject>
 #include <array>
@@ -16,6 +17,7 @@
 class QColorDialog;
 class QFrame;
 class QPushButton;
+class QShortcut;
 class QWidget;
 
 namespace ui {
@@ -48,14 +50,18 @@ class ColourGrid {
     void pickLegendColour(QObject* button, int bandCount, const std::function<void()>& confirmed);
 
     bool colourPanelShown() const;
-    // "Фон" (first) and "Шрифт": the panel's buttons.
+    // "Фон" (first) and "Шрифт": the panel's colour buttons.
     QPushButton* colourButton(bool background) const;
-    // The panel closes without any change; the focus goes back to the legend it was opened
-    // for.
+    // «Отмена» (Button5), and Escape while the panel is open.
+    QPushButton* cancelButton() const { return cancelButton_; }
+    QShortcut* cancelShortcut() const { return cancelShortcut_; }
+    // The panel closes without any change; focus left in it goes back to the legend it was
+    // opened for.
     void closeColourPanel();
 
   private:
     QColorDialog& colourPicker();
+    void closeColourPanel(bool focusInPanel);
     StaticText* editedLegend() const;
 
     QWidget& form_;
@@ -65,6 +71,8 @@ class ColourGrid {
     StaticText* panelQuestion_ = nullptr;
     QPushButton* backgroundButton_ = nullptr;
     QPushButton* fontButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QShortcut* cancelShortcut_ = nullptr;
     QColorDialog* colourPicker_ = nullptr;  // built when first needed: it costs more than the rest
 };
 

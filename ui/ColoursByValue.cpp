@@ -6,7 +6,6 @@
 
 #include "ui/BandsEntry.h"
 #include "ui/FormBuilder.h"
-#include "ui/ModalDialogs.h"
 #include "ui/Reading.h"
 #include "ui/StaticText.h"
 #include "ui/ValueDialog.h"
@@ -40,11 +39,8 @@ ValueDialog& ColoursByValue::dialog() {
 
 void ColoursByValue::open() {
     ValueDialog& asked = dialog();
-    const int before = reading_.bandCount();
-    asked.prepare(before);
-    if (RunModal(asked) != QDialog::Accepted) return;
-    const ValueDialog::Choice& choice = asked.choice();
-    entry_.enter(choice.bandCount, choice.bands);
+    if (!asked.ask(reading_.bandCount())) return;
+    entry_.enter(asked.choice().bandCount, asked.choice().bands);
 }
 
 }  // namespace ui

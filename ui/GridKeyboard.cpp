@@ -42,12 +42,6 @@ bool GridKeyboard::keyPressed(const QWidget* focused, const QKeyEvent& key) cons
         colour && grid_.legend(*colour) == focused) {
         return legendKey(*colour, key);
     }
-    const bool inPanel =
-        focused == grid_.colourButton(true) || focused == grid_.colourButton(false);
-    if (inPanel && key.key() == Qt::Key_Escape) {
-        grid_.closeColourPanel();
-        return true;
-    }
     return false;
 }
 

@@ -5,8 +5,8 @@
 // over the shown cells only; Space or Enter picks the focused cell as a click does and moves on
 // to the next column; a digit picks that digit's colour in a digit or multiplier column and
 // moves on. In the legends Up, Down, Home and End move and Space or Enter opens the colour
-// panel, where Escape closes it unchanged. The keys reach it through the window: the labels
-// pass them on (StaticText), as the panel's buttons pass on Escape.
+// panel (whose own Escape closes it unchanged, ColourGrid). The keys reach it through the
+// window: the labels pass them on (StaticText).
 
 #include <functional>
 

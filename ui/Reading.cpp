@@ -4,15 +4,16 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "model/Nominal.h"
-#include "model/ReadingCheck.h"
 #include "ui/Accessibility.h"
 #include "ui/ControlNumbers.h"
 #include "ui/DecimalSeparator.h"
+#include "ui/EventHook.h"
 #include "ui/FittedText.h"
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
@@ -30,6 +31,7 @@ namespace ui {
 
 namespace {
 constexpr int kRed = 255;
+constexpr int kGrey = 0x808080;
 constexpr int kResultPixels = 32;
 constexpr int kSmallestResultPixels = kResultPixels / 2;
 }  // namespace
@@ -55,6 +57,14 @@ Reading::Reading(const FormBuilder& build, ResultsList& results)
     // Under the band-count list and the value, in the window's font; empty until a show.
     check_ = build.label(&form_, kReadingCheckLabel, {328, 68, 313, 26});
     check_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Space reads the other end where the line offers it, as a click does.
+    HookEvents(check_, [this](QEvent* event) {
+        const bool space = event->type() == QEvent::KeyPress &&
+                           static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+                           otherEndBands().has_value();
+        if (space) check_->click();
+        return space;
+    });
 
     autoAdd_ = build.add<QCheckBox>(&form_, u"CheckBox1"_s, {520, 176, 121, 25});
     autoAdd_->setText(u"Добавлять автоматом"_s);
@@ -88,6 +98,7 @@ void Reading::pickCell(model::CellPosition picked, int platformColour) {
     bands_[column] = picked.row;
     bandImages_[column]->paintBand(ToQColor(platformColour));
     describePicture();
+    judgeStale();
 }
 
 void Reading::describePicture() {
@@ -104,28 +115,65 @@ void Reading::describePicture() {
     if (picture_->accessibleName() != name) picture_->setAccessibleName(name);
 }
 
-void Reading::show() {
-    const std::string separator = DecimalSeparator();
-    model::Nominal nominal;
+void Reading::setBandCount(int bandCount) {
+    bandCount_ = bandCount;
+    judgeStale();
+}
+
+void Reading::show() { showReading(true); }
+
+bool Reading::showReading(bool withAutoAdd) {
+    ShownReading now;
     try {
-        nominal = model::CalcNominal(bands_[0], bands_[1], bands_[2], bands_[3], bands_[4],
-                                     bandCount_, separator);
+        now = ReadingToShow(bands_, bandCount_, DecimalSeparator(), tolerance_->text());
     } catch (const model::NoDigitsError&) {
         setCheck({}, {});
         showNoDigitsWarning();
-        return;
+        return false;
     }
-    if (nominal.tolerance) tolerance_->setText(QString::fromStdString(*nominal.tolerance));
-    setResult(QString::fromStdString(nominal.result));
-    const auto check = model::CheckReading(bands_[0], bands_[1], bands_[2], bands_[3], bands_[4],
-                                           bandCount_, separator);
-    if (check) {
-        setCheck(CheckSummary(*check), CheckDetails(*check, result_->text(), tolerance_->text()));
+    shown_ = now;
+    setResult(now.result);
+    tolerance_->setText(now.tolerance);
+    stale_ = false;
+    markStale();
+    if (withAutoAdd && autoAdd()) appendLine();
+    return true;
+}
+
+void Reading::judgeStale() {
+    if (!shown_) return;
+    bool differs = true;
+    try {
+        differs =
+            ReadingToShow(bands_, bandCount_, DecimalSeparator(), tolerance_->text()) != *shown_;
+    } catch (const model::NoDigitsError&) {
+        // No reading at all differs from the shown one.
+    }
+    setStale(differs);
+}
+
+void Reading::setStale(bool stale) {
+    if (stale == stale_) return;
+    stale_ = stale;
+    markStale();
+}
+
+void Reading::markStale() {
+    const int colour = stale_ ? kGrey : kRed;
+    result_->setFontColor(colour);
+    tolerance_->setFontColor(colour);
+    if (stale_) {
+        setCheck(StaleCheck(), StaleCheck());
     } else {
-        setCheck({}, {});
+        setCheck(shown_->check, shown_->checkDetails);
     }
+    check_->setCursor(otherEndBands() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     announceResult();
-    if (autoAdd()) add();
+}
+
+std::optional<Bands> Reading::otherEndBands() const {
+    if (!shown_ || stale_) return std::nullopt;
+    return shown_->otherEnd;
 }
 
 // The value is centred over its label, whose right end the tolerance label covers: a value
@@ -151,7 +199,8 @@ void Reading::setCheck(const QString& summary, const QString& details) {
 
 // Each show is heard, also one that gives the same result again.
 void Reading::announceResult() {
-    const QString name = u"Результат: "_s + result_->text() + u' ' + tolerance_->text();
+    const QString name = u"Результат: "_s + result_->text() + u' ' + tolerance_->text() +
+                         (stale_ ? u" (устарел)"_s : QString());
     if (result_->accessibleName() != name) {
         result_->setAccessibleName(name);
     } else {
@@ -167,6 +216,11 @@ void Reading::showNoDigitsWarning() {
 }
 
 void Reading::add() {
+    if (stale_ && !showReading(false)) return;
+    appendLine();
+}
+
+void Reading::appendLine() {
     results_.append(u"R"_s + designator_->text() + u" = "_s + result_->text() + u"  "_s +
                     tolerance_->text());
 }

@@ -5,11 +5,17 @@
 // the resistor picture with a band image per column, "Показать!" and "Добавить" with the
 // designator field and the auto-add switch, the result and tolerance labels, and the reading
 // check under them.
+//
+// After a show, bands that would make a show write anything else mark the result stale: the
+// labels keep their texts in grey, the check line asks for a show, and the result's accessible
+// name says so, until the shown bands come back or a show runs.
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "model/GridNumbering.h"
+#include "ui/ShownReading.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -30,7 +36,7 @@ class Reading {
     // The band count (list position + 3; 0 before the first refresh) and the colour number
     // last chosen in each grid column 1..5 (0 until one is chosen, and for other columns).
     int bandCount() const { return bandCount_; }
-    void setBandCount(int bandCount) { bandCount_ = bandCount; }
+    void setBandCount(int bandCount);
     int band(int column) const;
 
     // A grid cell was picked: its column's band takes its row's colour number, painted on the
@@ -40,14 +46,19 @@ class Reading {
     // the results when the auto-add switch is on; warns when no digit band holds a digit, and
     // then empties the check.
     void show();
-    // Adds "R<designator> = <value>  <tolerance>" to the results.
+    // Adds "R<designator> = <value>  <tolerance>" to the results; a stale result is shown
+    // first, as «Показать!» does but without its auto-add, and nothing is added when that
+    // warns.
     void add();
+    // The bands read from the other end, by column, while the check line offers them.
+    std::optional<Bands> otherEndBands() const;
 
     bool autoAdd() const;
     // Sets the switch without running its handler.
     void setAutoAddQuietly(bool on);
 
     StaticText* resultLabel() const { return result_; }
+    StaticText* checkLabel() const { return check_; }
     QPushButton* showButton() const { return show_; }
     QPushButton* addButton() const { return add_; }
     QCheckBox* autoAddSwitch() const { return autoAdd_; }
@@ -56,6 +67,14 @@ class Reading {
     void focusAdd();
 
   private:
+    // Whether the show computed a reading.
+    bool showReading(bool withAutoAdd);
+    void appendLine();
+    // After a show: whether the bands now differ from the shown ones in what a show writes.
+    void judgeStale();
+    void setStale(bool stale);
+    // The labels, the check line and the result's accessible name as the stale mark has them.
+    void markStale();
     void showNoDigitsWarning();
     void setResult(const QString& value);
     // The check's label, its tool tip and accessible description.
@@ -69,7 +88,9 @@ class Reading {
     QWidget& form_;
     ResultsList& results_;
     int bandCount_ = 0;
-    std::array<int, model::kColumnCount> bands_{};
+    Bands bands_{};
+    std::optional<ShownReading> shown_;  // what the last show that computed wrote
+    bool stale_ = false;
     Image* picture_ = nullptr;
     std::array<Image*, model::kColumnCount> bandImages_{};
     StaticText* result_ = nullptr;

@@ -47,7 +47,17 @@ QString OtherEndSentence(const model::OtherEnd& other) {
 
 }  // namespace
 
+bool OffersOtherEnd(const model::ReadingCheck& check) {
+    return check.otherEnd && check.otherEnd->standard;
+}
+
 QString CheckSummary(const model::ReadingCheck& check) {
+    if (!check.standard && OffersOtherEnd(check)) {
+        const QString self =
+            check.series.empty() ? u"Допуск неизвестен"_s : u"✗ нет в %1"_s.arg(Text(check.series));
+        return u"%1 · наоборот: %2 %3 ✓"_s.arg(self, Text(check.otherEnd->result),
+                                               Text(check.otherEnd->tolerance));
+    }
     if (check.series.empty()) return u"Допуск неизвестен"_s;
     const QString series = Text(check.series);
     if (!check.standard) {
@@ -70,7 +80,28 @@ QString CheckDetails(const model::ReadingCheck& check, const QString& result,
     }
     sentences << Membership(check);
     if (check.otherEnd) sentences << OtherEndSentence(*check.otherEnd);
+    if (check.standard && OffersOtherEnd(check)) {
+        sentences << u"Оба прочтения правдоподобны. Посмотрите, какая крайняя полоса стоит "
+                     u"дальше от остальных: это полоса допуска, читать начинают с другого "
+                     u"конца."_s;
+    }
     return sentences.join(u'\n');
 }
+
+QString MissingBandsSummary(const std::vector<int>& columns) {
+    QStringList numbers;
+    for (const int column : columns) numbers << QString::number(column);
+    if (numbers.size() == 1) return u"⚠ Не выбрана полоса "_s + numbers.first();
+    const QString last = numbers.takeLast();
+    return u"⚠ Не выбраны полосы %1 и %2"_s.arg(numbers.join(u", "_s), last);
+}
+
+QString MissingBandsDetails() {
+    return u"Полоса, цвет которой не выбран, читается как пустая: без цифры, множителя или "
+           u"допуска. Номинал посчитан без неё и может быть неверным: выберите цвет каждой "
+           u"полосы."_s;
+}
+
+QString StaleCheck() { return u"Полосы изменены — нажмите «Показать!»"_s; }
 
 }  // namespace ui

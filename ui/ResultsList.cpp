@@ -99,8 +99,29 @@ void ResultsList::save() {
     if (RunModal(dialog) != QDialog::Accepted) return;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return;
-    saveTo(chosen.first());
+    if (saveTo(chosen.first())) memo_->document()->setModified(false);
     dialog.selectFile(chosen.first());
+}
+
+bool ResultsList::unsaved() const {
+    return memo_->document()->isModified() && !memo_->toPlainText().trimmed().isEmpty();
+}
+
+bool ResultsList::allowClose() {
+    if (!unsaved()) return true;
+    QMessageBox question(QMessageBox::Question, QString::fromUtf16(kApplicationTitle),
+                         u"Сохранить список результатов?"_s,
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &form_);
+    question.setDefaultButton(QMessageBox::Save);
+    switch (RunModal(question)) {
+        case QMessageBox::Save:
+            save();
+            return !unsaved();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // The list's text as typed: the document's own characters, no-break spaces among them (its
@@ -134,11 +155,11 @@ bool ResultsList::confirmUtf8(const QString& outside, const char* codeset) const
 // The list's text in the locale's code page, with no byte-order mark; in UTF-8 instead when
 // the user agrees to it because the code page cannot hold every character, else nothing is
 // written. The file is replaced only once all of it is written.
-void ResultsList::saveTo(const QString& fileName) const {
+bool ResultsList::saveTo(const QString& fileName) const {
     const QString text = savedText();
     const char* codeset = LocaleCodeset();
     const QString outside = CharactersOutsideCodeset(text, codeset);
-    if (!outside.isEmpty() && !confirmUtf8(outside, codeset)) return;
+    if (!outside.isEmpty() && !confirmUtf8(outside, codeset)) return false;
     const QByteArray bytes =
         outside.isEmpty() ? QByteArray(EncoderForCodeset(codeset).encode(text)) : text.toUtf8();
     if (const settings::WriteResult written = settings::ReplaceFileBytes(
@@ -150,6 +171,7 @@ void ResultsList::saveTo(const QString& fileName) const {
                 .arg(QDir::toNativeSeparators(fileName), WriteFailureText(written))
                 .toStdString());
     }
+    return true;
 }
 
 void ResultsList::copy() const {

@@ -36,10 +36,17 @@ class ResultsList {
     // Copies the selection, or the whole list when nothing is selected.
     void copy() const;
 
+    // Whether the list holds text that was never saved, or changed since its last save.
+    bool unsaved() const;
+    // Before the window closes: an unsaved list asks whether to save it; true where the window
+    // may close (nothing unsaved, saved now, or not to be saved). Throws as save() does.
+    bool allowClose();
+
   private:
     void popupAtCursor();
     QFileDialog& saveDialog();
-    void saveTo(const QString& fileName) const;
+    // Whether the list was written.
+    bool saveTo(const QString& fileName) const;
     QString savedText() const;
     bool confirmUtf8(const QString& outside, const char* codeset) const;
 

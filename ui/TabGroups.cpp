@@ -8,13 +8,15 @@
 #include "model/GridNumbering.h"
 #include "ui/ColourGrid.h"
 #include "ui/GridKeyboard.h"
+#include "ui/Reading.h"
 #include "ui/StaticText.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
 
-TabGroups::TabGroups(QWidget& form, const ColourGrid& grid, const GridKeyboard& keyboard)
+TabGroups::TabGroups(QWidget& form, const ColourGrid& grid, const Reading& reading,
+                     const GridKeyboard& keyboard)
     : form_(form), grid_(grid) {
     const auto single = [&form](const QString& name) {
         QWidget* control = form.findChild<QWidget*>(name);
@@ -28,9 +30,12 @@ TabGroups::TabGroups(QWidget& form, const ColourGrid& grid, const GridKeyboard& 
         }
         legends.members.push_back(grid.legend(colour));
     }
-    groups_ = {single(u"ComboBox1"_s), std::move(cells),     single(u"Edit1"_s),
-               single(u"Button2"_s),   single(u"Button1"_s), single(u"CheckBox1"_s),
-               single(u"Memo1"_s),     std::move(legends)};
+    Group check{{reading.checkLabel()}, [&reading]() -> QWidget* {
+                    return reading.otherEndBands() ? reading.checkLabel() : nullptr;
+                }};
+    groups_ = {single(u"ComboBox1"_s), std::move(cells),   single(u"Edit1"_s),
+               single(u"Button2"_s),   std::move(check),   single(u"Button1"_s),
+               single(u"CheckBox1"_s), single(u"Memo1"_s), std::move(legends)};
 }
 
 bool TabGroups::move(bool forward) const {

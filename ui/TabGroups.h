@@ -2,8 +2,9 @@
 #pragma once
 
 // Tab and Shift+Tab between the window's groups of controls, one stop each, in the form's
-// order: the band-count list, the colour grid, the designator, «Показать!», «Добавить», the
-// auto-add switch, the results list, the legends, and round again. Inside the grid and the
+// order: the band-count list, the colour grid, the designator, «Показать!», the check line
+// while it offers the reading from the other end, «Добавить», the auto-add switch, the results
+// list, the legends, and round again. Inside the grid and the
 // legends the arrows move (GridKeyboard). In the open colour panel Tab goes between «Фон» and
 // «Шрифт» alone.
 
@@ -16,10 +17,12 @@ namespace ui {
 
 class ColourGrid;
 class GridKeyboard;
+class Reading;
 
 class TabGroups {
   public:
-    TabGroups(QWidget& form, const ColourGrid& grid, const GridKeyboard& keyboard);
+    TabGroups(QWidget& form, const ColourGrid& grid, const Reading& reading,
+              const GridKeyboard& keyboard);
 
     // Moves the focus from the group that holds it to the next (or previous) group that can
     // take it; false, changing nothing, when the focus is in none of the groups.

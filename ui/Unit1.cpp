@@ -3,9 +3,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <memory>
 
@@ -15,12 +17,14 @@
 #include "ui/ColourGrid.h"
 #include "ui/ColoursByValue.h"
 #include "ui/ControlNumbers.h"
+#include "ui/ErrorBox.h"
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
 #include "ui/GridKeyboard.h"
 #include "ui/PhotoOpening.h"
 #include "ui/Reading.h"
 #include "ui/ResultsList.h"
+#include "ui/SmdCodes.h"
 #include "ui/StaticText.h"
 #include "ui/TabGroups.h"
 #include "ui/WindowSettings.h"
@@ -53,10 +57,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             .show = [this] { Button2Click(); },
         });
     coloursByValue_ = std::make_unique<ui::ColoursByValue>(build, *reading_, *bandsEntry_);
+    smdCodes_ = std::make_unique<ui::SmdCodes>(build, coloursByValue_->resultMenu(), *reading_,
+                                               *bandsEntry_);
     photoOpening_ =
         std::make_unique<ui::PhotoOpening>(build, coloursByValue_->resultMenu(), *bandsEntry_);
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
-    tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *keyboard_);
+    tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *reading_, *keyboard_);
     connectSlots(build);
     settings_->start();
 }
@@ -77,6 +83,8 @@ void TForm1::connectSlots(const ui::FormBuilder& build) {
         build.connect(grid_->colourButton(background), &QPushButton::clicked, this,
                       &TForm1::Button3Click);
     }
+    build.connect(grid_->cancelButton(), &QPushButton::clicked, this, &TForm1::Button5Click);
+    build.connect(grid_->cancelShortcut(), &QShortcut::activated, this, &TForm1::Button5Click);
     build.connect(results_->clearItem(), &QAction::triggered, this, &TForm1::N1Click);
     build.connect(results_->saveItem(), &QAction::triggered, this, &TForm1::N2Click);
     build.connect(results_->copyItem(), &QAction::triggered, this, &TForm1::N3Click);
@@ -89,6 +97,9 @@ void TForm1::connectSlots(const ui::FormBuilder& build) {
     build.connect(reading_->resultLabel(), &ui::StaticText::doubleClicked, this,
                   &TForm1::StaticText69DblClick);
     build.connect(coloursByValue_->menuItem(), &QAction::triggered, this, &TForm1::N4Click);
+    build.connect(reading_->checkLabel(), &ui::StaticText::clicked, this,
+                  &TForm1::StaticText86Click);
+    build.connect(smdCodes_->menuItem(), &QAction::triggered, this, &TForm1::N5Click);
     build.connect(photoOpening_->openItem(), &QAction::triggered, this, &TForm1::N6Click);
     build.connect(photoOpening_->pasteItem(), &QAction::triggered, this, &TForm1::N7Click);
 }
@@ -121,8 +132,17 @@ void TForm1::Button3Click(QObject* Sender) {
                             [this] { settings_->legendColoursChanged(); });
 }
 
+void TForm1::Button5Click() { grid_->closeColourPanel(); }
+
 void TForm1::StaticText69DblClick() { coloursByValue_->open(); }
 void TForm1::N4Click() { coloursByValue_->open(); }
+void TForm1::N5Click() { smdCodes_->open(); }
+
+void TForm1::StaticText86Click() {
+    if (const auto otherEnd = reading_->otherEndBands()) {
+        bandsEntry_->enter(reading_->bandCount(), *otherEnd);
+    }
+}
 
 void TForm1::N6Click() {
     const QString path = photoOpening_->askForPhoto();
@@ -139,6 +159,12 @@ void TForm1::Settings(const QString& command) { settings_->settings(command); }
 
 bool TForm1::focusNextPrevChild(bool next) {
     return tabGroups_->move(next) || QWidget::focusNextPrevChild(next);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    bool closes = false;
+    ui::Guarded(this, [this, &closes] { closes = results_->allowClose(); })();
+    event->setAccepted(closes);
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {

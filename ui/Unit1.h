@@ -22,6 +22,7 @@ class GridKeyboard;
 class PhotoOpening;
 class Reading;
 class ResultsList;
+class SmdCodes;
 class TabGroups;
 class WindowSettings;
 }  // namespace ui
@@ -50,10 +51,13 @@ class TForm1 : public QWidget {
     void N3Click();                           // the results list's "Сопировать"
     void StaticText70Click(QObject* Sender);  // a legend was clicked (legends 70..81)
     void Button3Click(QObject* Sender);       // "Фон" (Button3) or "Шрифт" (Button4)
-    void StaticText69DblClick();              // the result label was double-clicked
-    void N4Click();  // the result label's "Цвета по номиналу…", Ctrl+L
-    void N6Click();  // the result label's "Открыть фото…", Ctrl+O
-    void N7Click();  // the result label's "Вставить фото", Ctrl+V
+    void Button5Click();  // the colour panel's «Отмена», and Escape while the panel is open
+    void StaticText69DblClick();  // the result label was double-clicked
+    void N4Click();            // the result label's "Цвета по номиналу…", Ctrl+L
+    void StaticText86Click();  // the reading check's line: the other end, where it offers one
+    void N5Click();            // the result label's "SMD-код…", Ctrl+M
+    void N6Click();            // the result label's "Открыть фото…", Ctrl+O
+    void N7Click();            // the result label's "Вставить фото", Ctrl+V
 
     // Reads a resistor from the photo in this file in the dialog PhotoDialog; the reading
     // the user confirms there is entered as clicks and shown as "Показать!" shows it.
@@ -67,6 +71,8 @@ class TForm1 : public QWidget {
     // grid, the legends and the colour panel pass on move and pick (ui::GridKeyboard).
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing asks first about a results list that was not saved (ui::ResultsList::allowClose).
+    void closeEvent(QCloseEvent* event) override;
     // A picture file dropped on the window opens as "Открыть фото…" does.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -80,6 +86,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<ui::WindowSettings> settings_;
     std::unique_ptr<ui::BandsEntry> bandsEntry_;
     std::unique_ptr<ui::ColoursByValue> coloursByValue_;
+    std::unique_ptr<ui::SmdCodes> smdCodes_;
     std::unique_ptr<ui::PhotoOpening> photoOpening_;
     std::unique_ptr<ui::GridKeyboard> keyboard_;
     std::unique_ptr<ui::TabGroups> tabGroups_;

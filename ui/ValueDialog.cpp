@@ -1,145 +1,93 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ValueDialog.h"
 
-#include <QAccessible>
-#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <variant>
 
 #include "model/ValueBands.h"
-#include "ui/Fonts.h"
+#include "ui/ValueRefusalText.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
 
-namespace {
-
-const QString kUnreadable =
-    u"Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, 4K7 или "
-    u"R47"_s;
-
-}  // namespace
-
 ValueDialog::ValueDialog(QWidget* form)
-    : QDialog(form), edit_(new QLineEdit(this)), reason_(new QLabel(this)) {
-    setObjectName(u"ValueDialog"_s);
-    setWindowTitle(u"Цвета по номиналу"_s);
-    setAccessibleName(u"Цвета по номиналу"_s);
-    setFont(SansFont(11));
-    setMinimumWidth(380);
-
-    edit_->setObjectName(u"ValueEdit"_s);
-    edit_->setPlaceholderText(u"например 4,7к 5%"_s);
-    edit_->setAccessibleName(u"Номинал и допуск"_s);
-    edit_->setFont(SansFont(16));
-    edit_->installEventFilter(this);
+    : EntryDialog(form, {.dialog = u"ValueDialog"_s,
+                         .title = u"Цвета по номиналу"_s,
+                         .field = u"ValueEdit"_s,
+                         .fieldLabel = u"Номинал и допуск"_s,
+                         .placeholder = u"например "_s + ValueExample(),
+                         .text = u"ValueError"_s,
+                         .buttons = u"ValueButtons"_s}) {
+    field()->installEventFilter(this);
     // An edited entry is judged afresh.
-    connect(edit_, &QLineEdit::textChanged, this, &ValueDialog::clearReason);
-
-    reason_->setObjectName(u"ValueError"_s);
-    reason_->setWordWrap(true);
-    QPalette red = reason_->palette();
+    connect(field(), &QLineEdit::textChanged, this, &ValueDialog::clearReason);
+    QPalette red = text()->palette();
     red.setColor(QPalette::WindowText, Qt::red);
-    reason_->setPalette(red);
-
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(u"ValueButtons"_s);
-    buttons->button(QDialogButtonBox::Ok)->setText(u"OK"_s);
-    buttons->button(QDialogButtonBox::Cancel)->setText(u"Отмена"_s);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(edit_);
-    layout->addWidget(reason_);
-    layout->addWidget(buttons);
+    text()->setPalette(red);
 }
 
-void ValueDialog::prepare(int bandCount) {
-    // Tests run the dialog without exec, which would start each run unanswered.
-    setResult(QDialog::Rejected);
-    bandCount_ = bandCount;
+void ValueDialog::preparing() {
     clearReason();
     // Up goes back from the entry shown; the last accepted one counts as recalled already.
-    const bool showsLast = !history_.isEmpty() && history_.last() == edit_->text();
+    const bool showsLast = !history_.isEmpty() && history_.last() == field()->text();
     recalled_ = showsLast ? history_.size() - 1 : history_.size();
     draft_.clear();
-    edit_->selectAll();
-    edit_->setFocus(Qt::OtherFocusReason);
 }
 
-void ValueDialog::done(int result) {
-    if (result == QDialog::Accepted && !judge()) return;
-    QDialog::done(result);
-}
-
-bool ValueDialog::judge() {
-    const QString text = edit_->text();
-    const QByteArray utf8 = text.toUtf8();
-    const auto entry = model::ParseValue({utf8.constData(), static_cast<std::size_t>(utf8.size())});
-    if (!entry) {
-        refuse(kUnreadable);
-        return false;
+std::optional<EntryDialog::Choice> ValueDialog::judge() {
+    const QString entered = field()->text();
+    const QByteArray utf8 = entered.toUtf8();
+    const auto read = model::ReadValue({utf8.constData(), static_cast<std::size_t>(utf8.size())});
+    if (const auto* refused = std::get_if<model::ValueRefused>(&read)) {
+        refuse(RefusalText(*refused));
+        return std::nullopt;
     }
-    const bool secondOk = switchBandCount_ && switchEntry_ == text;
-    const int bandCount = secondOk ? *switchBandCount_ : bandCount_;
-    const auto bands = model::BandsFor(*entry, bandCount);
+    const auto& entry = std::get<model::ValueEntry>(read);
+    const bool secondOk = switchBandCount_ && switchEntry_ == entered;
+    const int count = secondOk ? *switchBandCount_ : bandCount();
+    const auto bands = model::BandsFor(entry, count);
     if (const auto* reason = std::get_if<std::string>(&bands)) {
         QString shown = QString::fromStdString(*reason);
-        switchBandCount_ = model::NearestBandCountFor(*entry, bandCount);
+        switchBandCount_ = model::NearestBandCountFor(entry, count);
         if (switchBandCount_) {
-            switchEntry_ = text;
+            switchEntry_ = entered;
             shown += u". Нажмите OK ещё раз, чтобы выбрать "_s +
                      QString::fromStdString(model::BandCountText(*switchBandCount_));
         }
         refuse(shown);
-        return false;
+        return std::nullopt;
     }
-    choice_ = {std::get<model::BandsForValue>(bands).bands, bandCount};
-    if (history_.isEmpty() || history_.last() != text) history_.append(text);
-    return true;
-}
-
-// The reason shows under the field, is told to screen readers at once, and stays the field's
-// description while it shows.
-void ValueDialog::refuse(const QString& reason) {
-    reason_->setText(reason);
-    edit_->setAccessibleDescription(reason);
-    QAccessibleEvent alert(reason_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    edit_->setFocus(Qt::OtherFocusReason);
+    if (history_.isEmpty() || history_.last() != entered) history_.append(entered);
+    return Choice{std::get<model::BandsForValue>(bands).bands, count};
 }
 
 void ValueDialog::clearReason() {
-    reason_->clear();
-    edit_->setAccessibleDescription({});
+    setText({});
     switchBandCount_.reset();
     switchEntry_.clear();
 }
 
 bool ValueDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edit_ && event->type() == QEvent::KeyPress) {
+    if (watched == field() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             recall(key == Qt::Key_Up ? -1 : 1);
             return true;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return EntryDialog::eventFilter(watched, event);
 }
 
 // Up steps back through the accepted entries, Down forward again and on to what was typed.
 void ValueDialog::recall(int step) {
     const qsizetype target = recalled_ + step;
     if (target < 0 || target > history_.size()) return;
-    if (recalled_ == history_.size()) draft_ = edit_->text();
+    if (recalled_ == history_.size()) draft_ = field()->text();
     recalled_ = target;
-    edit_->setText(recalled_ == history_.size() ? draft_ : history_[recalled_]);
+    field()->setText(recalled_ == history_.size() ? draft_ : history_[recalled_]);
 }
 
 }  // namespace ui

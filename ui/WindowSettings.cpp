@@ -48,7 +48,8 @@ void WindowSettings::refresh() {
     load();
     const int bandCount = model::BandCountOf(bandCountList_->currentIndex());
     reading_.setBandCount(bandCount);
-    reading_.focusAdd();
+    // The focus goes to «Добавить», but stays on the band-count list after a choice there.
+    if (form_.focusWidget() != bandCountList_) reading_.focusAdd();
 
     grid_.paintFromLegends(bandCount);
     // Band images of columns 1 and 2 always show; the others follow their columns.

@@ -39,7 +39,8 @@ class WindowSettings {
     // Starts the first refresh's deferral.
     void start();
     // The deferred refresh: the settings file is applied, the band count taken from the list,
-    // the grid painted, labelled and thinned to the cells the band count offers.
+    // the grid painted, labelled and thinned to the cells the band count offers, and the focus
+    // put on «Добавить» unless the list holds it.
     void refresh();
     // The user chose a band count: it is saved and the grid relabelled at once; the refresh
     // follows.

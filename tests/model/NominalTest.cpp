@@ -65,6 +65,19 @@ INSTANTIATE_TEST_SUITE_P(
                         Reading{{White, White, White, Violet, None}, 5, "9990МОм", std::nullopt}),
         testing::Values(std::string(","), std::string("."))));
 
+TEST(NominalTest, GivesTheExactValueItWrites) {
+    const std::tuple<Bands, int, Ohms> cases[] = {
+        {{Yellow, Violet, Red, Gold, None}, 4, {47, 2}},
+        {{Yellow, Violet, Silver, None, None}, 3, {47, -2}},
+        {{White, White, White, Violet, None}, 5, {999, 7}},
+        {{Black, Black, Red, Gold, None}, 4, {0, 0}},
+    };
+    for (const auto& [bands, bandCount, value] : cases) {
+        const Nominal nominal = Calc(bands, bandCount);
+        EXPECT_TRUE(SameValue(nominal.value, value)) << nominal.result;
+    }
+}
+
 TEST(NominalTest, EdgeCases) {
     const Reading cases[] = {
         // Digit bands without a digit colour are skipped and the other digits close up.

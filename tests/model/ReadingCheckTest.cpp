@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace model {
@@ -208,6 +209,41 @@ TEST(ReadingCheckTest, OtherEndOnlyWhenAPartCouldCarryIt) {
         const auto check = Check(bands, bandCount, ",");
         ASSERT_TRUE(check) << about;
         EXPECT_EQ(check->otherEnd.has_value(), present) << about;
+    }
+}
+
+// A value with its tolerance, as a printed code gives them, checks as the bands of that value.
+TEST(ReadingCheckTest, AValueChecksAsItsBandsDo) {
+    const std::tuple<Ohms, std::string_view, Bands, int> cases[] = {
+        {{47, 2}, "5%", {Yellow, Violet, Red, Gold, None}, 4},
+        {{4990, 1}, "1%", {Yellow, White, White, Red, Brown}, 5},
+        {{109, 0}, "1%", {Brown, Black, White, Black, Brown}, 5},
+        {{1, 2}, "??%", {Brown, Black, Brown, Black, None}, 4},
+    };
+    for (const auto& [value, tolerance, bands, bandCount] : cases) {
+        SCOPED_TRACE(testing::Message() << value.mantissa << "e" << value.exponent);
+        const auto check = CheckValue(value, tolerance, ",");
+        const auto expected = Check(bands, bandCount, ",");
+        ASSERT_TRUE(check && expected);
+        EXPECT_EQ(check->lowest, expected->lowest);
+        EXPECT_EQ(check->highest, expected->highest);
+        EXPECT_EQ(check->series, expected->series);
+        EXPECT_EQ(check->standard, expected->standard);
+        EXPECT_EQ(check->below, expected->below);
+        EXPECT_EQ(check->above, expected->above);
+        EXPECT_EQ(check->memberOf, expected->memberOf);
+        EXPECT_FALSE(check->otherEnd);
+    }
+    // Under the bands' range: 0,102 Ом, an EIA-96 code's value.
+    const auto small = CheckValue({102, -3}, "1%", ",");
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->lowest, "0,10098Ом");
+    EXPECT_EQ(small->highest, "0,10302Ом");
+    EXPECT_EQ(small->series, "E96");
+    EXPECT_TRUE(small->standard);
+
+    for (const Ohms none : {Ohms{0, 3}, Ohms{-47, 2}, Ohms{4701, 0}}) {
+        EXPECT_FALSE(CheckValue(none, "1%", ",")) << none.mantissa;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "model/ValueBands.h"
 
@@ -150,101 +151,122 @@ TEST(ParseValueTest, SpacesOfEveryKindAroundAndBetweenTheParts) {
     ExpectParses(cases);
 }
 
-TEST(ParseValueTest, RefusesWhatItCannotRead) {
-    const std::string_view cases[] = {
+TEST(ParseValueTest, RefusesWhatItCannotReadAndSaysWhy) {
+    using enum ValueRefusal;
+    const struct {
+        std::string_view text;
+        ValueRefused refused;
+    } cases[] = {
         // Nothing to read.
-        "",
-        "   ",
-        "\u00A0",
+        {"", {kNoNumber, ""}},
+        {"   ", {kNoNumber, ""}},
+        {"\u00A0", {kNoNumber, ""}},
         // A second decimal mark or multiplier.
-        "4,7,1",
-        "4.7.1",
-        "1,000,000",
-        "4,7k7",
-        "4K7K",
-        "4kM",
-        "4k7k",
-        "4k 7k",
+        {"4,7,1", {kSecondDecimalMark, ""}},
+        {"4.7.1", {kSecondDecimalMark, ""}},
+        {"1,000,000", {kSecondDecimalMark, ""}},
+        {"4,7k7", {kSecondDecimalMark, ""}},
+        {"4K7,5", {kSecondDecimalMark, ""}},
+        {"4K7K", {kSecondMultiplier, ""}},
+        {"4kM", {kSecondMultiplier, ""}},
+        {"4k7k", {kSecondMultiplier, ""}},
+        {"4k 7k", {kSecondMultiplier, ""}},
         // A decimal mark needs a digit on each side.
-        ",5",
-        ".5",
-        "5,",
-        "5.",
-        "4, 7",
-        "4 ,7",
-        "k,5",
+        {",5", {kDigitsAroundMark, ""}},
+        {".5", {kDigitsAroundMark, ""}},
+        {"5,", {kDigitsAroundMark, ""}},
+        {"5.", {kDigitsAroundMark, ""}},
+        {"4, 7", {kDigitsAroundMark, ""}},
+        {"4 ,7", {kSecondDecimalMark, ""}},
+        {"k,5", {kNoNumber, ""}},
         // Spaces never sit inside a number or a letter code; no digit grouping.
-        "4 K7",
-        "4K 7",
-        "1 000",
-        "4 7",
+        {"4 K7", {kSpaceInNumber, ""}},
+        {"4K 7", {kBadTolerance, ""}},
+        {"1 000", {kBadTolerance, ""}},
+        {"4 7", {kBadTolerance, ""}},
         // Exponents, signs, zero.
-        "1e3",
-        "1E3",
-        "1E",
-        "-5",
-        "+5",
-        "−5",
-        "0",
-        "0,00",
-        "0R",
-        "R0",
-        "0k0",
-        "000 5%",
+        {"1e3", {kUnknownCharacter, "e"}},
+        {"1E3", {kUnknownCharacter, "E"}},
+        {"1E", {kUnknownCharacter, "E"}},
+        {"-5", {kNoNumber, ""}},
+        {"+5", {kNoNumber, ""}},
+        {"−5", {kNoNumber, ""}},
+        {"0", {kZero, ""}},
+        {"0,00", {kZero, ""}},
+        {"0R", {kZero, ""}},
+        {"R0", {kZero, ""}},
+        {"0k0", {kZero, ""}},
+        {"000 5%", {kZero, ""}},
         // Letters it does not know, and small m for mega.
-        "4,7x",
-        "4,7m",
-        "4,7м",
-        "4,7 мОм",
-        "4,7mOhm",
-        "4,7 Omh",
-        "4,7 Oм",
-        "4,7 Ohmss",
-        "4,7 ω",
-        "K",
-        "R",
-        "kOhm",
-        "Ом",
-        "4,7 Ом к",
-        "4,7 Ом Ом",
-        "4,7 кОмк",
+        {"4,7x", {kUnknownCharacter, "x"}},
+        {"1m", {kSmallM, ""}},
+        {"4,7m", {kSmallM, ""}},
+        {"4,7м", {kSmallM, ""}},
+        {"4,7 мОм", {kSmallM, ""}},
+        {"4,7mOhm", {kSmallM, ""}},
+        {"m", {kSmallM, ""}},
+        {"4,7 Omh", {kUnknownCharacter, "O"}},
+        {"4,7 Oм", {kUnknownCharacter, "O"}},
+        {"4,7 Ohmss", {kUnknownCharacter, "s"}},
+        {"4,7 ω", {kUnknownCharacter, "ω"}},
+        {"K", {kNoNumber, ""}},
+        {"R", {kNoNumber, ""}},
+        {"kOhm", {kNoNumber, ""}},
+        {"Ом", {kNoNumber, ""}},
+        {"4,7 Ом к", {kSecondMultiplier, ""}},
+        {"4,7 Ом Ом", {kUnknownCharacter, "О"}},
+        {"4,7 кОмк", {kSecondMultiplier, ""}},
         // A tolerance alone, in the wrong place, or incomplete.
-        "5%",
-        "± 5%",
-        "%",
-        "??%",
-        "5% 4,7к",
-        "4,7к 5",
-        "4,7к ±%",
-        "4,7к ±±5%",
-        "4,7к +5%",
-        "4,7к -5%",
-        "4,7к 5%%",
-        "4,7к 5% 1%",
-        "4,7к ??",
-        "4,7к ?%",
-        "4,7к 5 % Ом",
+        {"5%", {kToleranceNeedsSpace, ""}},
+        {"± 5%", {kNoNumber, ""}},
+        {"%", {kNoNumber, ""}},
+        {"??%", {kNoNumber, ""}},
+        {"5% 4,7к", {kToleranceNeedsSpace, ""}},
+        {"4,7к 5", {kBadTolerance, ""}},
+        {"4,7к ±%", {kBadTolerance, ""}},
+        {"4,7к ±±5%", {kBadTolerance, ""}},
+        {"4,7к +5%", {kBadTolerance, ""}},
+        {"4,7к -5%", {kUnknownCharacter, "-"}},
+        {"4,7к 5%%", {kExtraText, "%"}},
+        {"4,7к 5% 1%", {kExtraText, "1%"}},
+        {"4,7к ??", {kBadTolerance, ""}},
+        {"4,7к ?%", {kBadTolerance, ""}},
+        {"4,7к 5 % Ом", {kExtraText, "Ом"}},
         // A tolerance right after a number: the number reads as far as it goes.
-        "10k5%",
-        "10%",
-        "10??%",
-        "10±5%",
-        "10k%",
-        "10k??%",
+        {"10k5%", {kToleranceNeedsSpace, ""}},
+        {"10%", {kToleranceNeedsSpace, ""}},
+        {"10??%", {kToleranceNeedsSpace, ""}},
+        {"10±5%", {kToleranceNeedsSpace, ""}},
+        {"10k%", {kBadTolerance, ""}},
+        {"10k??%", {kBadTolerance, ""}},
         // Significant digits beyond a 64-bit mantissa.
-        "9223372036854775808",
-        "12345678901234567891",
-        "9,223372036854775808",
+        {"9223372036854775808", {kTooManyDigits, ""}},
+        {"12345678901234567891", {kTooManyDigits, ""}},
+        {"9,223372036854775808", {kTooManyDigits, ""}},
         // Bytes that are no UTF-8 letter, also where a space or a letter would be.
-        "4\xC3",
-        "4,7\xD0",
-        "4\xC0\xA0k",
-        "4\xE0\x80\xA0k",
-        "4\xFFk",
-        "4\xD0\x9A\xBF",
+        {"4\xC3", {kUnknownCharacter, ""}},
+        {"4,7\xD0", {kUnknownCharacter, ""}},
+        {"4\xC0\xA0k", {kUnknownCharacter, ""}},
+        {"4\xE0\x80\xA0k", {kUnknownCharacter, ""}},
+        {"4\xFFk", {kUnknownCharacter, ""}},
+        {"4\xD0\x9A\xBF", {kUnknownCharacter, ""}},
     };
-    for (const std::string_view text : cases) {
-        EXPECT_EQ(ParseValue(text), std::nullopt) << "\"" << text << "\"";
+    for (const auto& [text, refused] : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << text << "\"");
+        EXPECT_EQ(ParseValue(text), std::nullopt);
+        const auto read = ReadValue(text);
+        ASSERT_TRUE(std::holds_alternative<ValueRefused>(read));
+        EXPECT_EQ(static_cast<int>(std::get<ValueRefused>(read).reason),
+                  static_cast<int>(refused.reason));
+        EXPECT_EQ(std::get<ValueRefused>(read).text, refused.text);
+    }
+}
+
+TEST(ParseValueTest, ReadValueGivesWhatParseValueReads) {
+    for (const std::string_view text : {"4,7к 5%", "4K7", "R47", "100Ом  ??%", "2,2 МΩ 0,25%"}) {
+        const auto read = ReadValue(text);
+        ASSERT_TRUE(std::holds_alternative<ValueEntry>(read)) << text;
+        EXPECT_EQ(std::get<ValueEntry>(read), ParseValue(text));
     }
 }
 

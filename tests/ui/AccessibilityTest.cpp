@@ -15,20 +15,23 @@ struct CellText {
     int row;
     const char* colour;
     const char* caption;  // with a comma as decimal separator
-    const char* description;
+    const char* band;     // the band and its role
+    const char* meaning;  // what the colour means there, the tool tip; "" for none
 };
 
 const CellText kCellTexts[] = {
-    {"4", 2, 10, "Фиолетовый", "7", "полоса 2, вторая цифра"},
-    {"4", 1, 1, "Серебрянный", "", "полоса 1, первая цифра"},
-    {"4", 3, 5, "Красный", "x100", "полоса 3, множитель"},
-    {"4", 3, 1, "Серебрянный", "x0,01", "полоса 3, множитель"},
-    {"4", 4, 2, "Золотой", "", "полоса 4, допуск"},
-    {"5", 3, 5, "Красный", "2", "полоса 3, третья цифра"},
-    {"5", 4, 12, "Белый", "x10^9", "полоса 4, множитель"},
-    {"5", 5, 8, "Зеленый", "", "полоса 5, допуск"},
-    {"3", 3, 4, "Коричневый", "x10", "полоса 3, множитель"},
-    {"3", 4, 4, "Коричневый", "", "полоса 4"},
+    {"4", 2, 10, "Фиолетовый", "7", "полоса 2, вторая цифра", "Фиолетовый: цифра 7"},
+    {"4", 1, 1, "Серебрянный", "", "полоса 1, первая цифра", "Серебрянный: не обозначает цифру"},
+    {"4", 1, 3, "Черный", "", "полоса 1, первая цифра", "Черный: цифра 0"},
+    {"4", 3, 5, "Красный", "x100", "полоса 3, множитель", "Красный: множитель ×100"},
+    {"4", 3, 1, "Серебрянный", "x0,01", "полоса 3, множитель", "Серебрянный: множитель ×0,01"},
+    {"4", 4, 2, "Золотой", "", "полоса 4, допуск", "Золотой: допуск 5%"},
+    {"4", 4, 3, "Черный", "", "полоса 4, допуск", "Черный: не обозначает допуск"},
+    {"5", 3, 5, "Красный", "2", "полоса 3, третья цифра", "Красный: цифра 2"},
+    {"5", 4, 12, "Белый", "x10^9", "полоса 4, множитель", "Белый: множитель ×10^9"},
+    {"5", 5, 8, "Зеленый", "", "полоса 5, допуск", "Зеленый: допуск 0,5%"},
+    {"3", 3, 4, "Коричневый", "x10", "полоса 3, множитель", "Коричневый: множитель ×10"},
+    {"3", 4, 4, "Коричневый", "", "полоса 4", ""},
 };
 
 }  // namespace
@@ -44,7 +47,7 @@ class AccessibilityTest : public WindowTest {
     }
 };
 
-TEST_F(AccessibilityTest, CellsAreRadioButtonsNamedByColourCaptionAndRole) {
+TEST_F(AccessibilityTest, CellsAreRadioButtonsNamedByColourCaptionAndRoleAndSayTheirMeaning) {
     openAndRefresh();
     for (const CellText& expected : kCellTexts) {
         if (bandList()->currentText() != expected.bandCount) {
@@ -56,7 +59,14 @@ TEST_F(AccessibilityTest, CellsAreRadioButtonsNamedByColourCaptionAndRole) {
         const QString caption = localNumber(QString::fromUtf8(expected.caption));
         EXPECT_EQ(name(labelled),
                   QString::fromUtf8(expected.colour) + (caption.isEmpty() ? "" : ", " + caption));
-        EXPECT_EQ(description(labelled), QString::fromUtf8(expected.description));
+        // A multiplier follows the locale as its caption does; a tolerance is written as the
+        // tolerance label writes it.
+        const QString meaning = caption.startsWith('x')
+                                    ? localNumber(QString::fromUtf8(expected.meaning))
+                                    : QString::fromUtf8(expected.meaning);
+        EXPECT_EQ(labelled->toolTip(), meaning);
+        EXPECT_EQ(description(labelled),
+                  QString::fromUtf8(expected.band) + (meaning.isEmpty() ? "" : ". " + meaning));
     }
 }
 
@@ -80,7 +90,7 @@ TEST_F(AccessibilityTest, TheChosenCellIsCheckedInItsColumnAcrossRelabelling) {
     EXPECT_TRUE(checked(cell(1, 9)));
     EXPECT_TRUE(checked(cell(2, 10)));
     EXPECT_EQ(name(cell(1, 9)), "Голубой, 6");
-    EXPECT_EQ(description(cell(2, 10)), "полоса 2, вторая цифра");
+    EXPECT_EQ(description(cell(2, 10)), "полоса 2, вторая цифра. Фиолетовый: цифра 7");
 }
 
 TEST_F(AccessibilityTest, LegendsAreButtonsThatOpenThePanel) {

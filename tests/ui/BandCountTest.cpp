@@ -61,7 +61,7 @@ TEST_F(BandCountTest, ChoosingFiveRelabelsAtOnceAndShowsColumnFiveAfterTheRefres
     EXPECT_EQ(visibleCells(), range(10, 66, {19, 20, 31, 32}));
     EXPECT_TRUE(imageShown(6));
     EXPECT_EQ(captions(5), kBlank);
-    EXPECT_EQ(window->focusWidget(), child("Button1"));
+    EXPECT_EQ(window->focusWidget(), bandList()) << "a choice by keys keeps the focus there";
 }
 
 TEST_F(BandCountTest, ChoosingThreeHidesColumnsFourAndFiveButKeepsTheirBands) {

@@ -3,7 +3,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -28,9 +27,6 @@ class ColoursByValueTest : public WindowTest {
     static void type(QDialog& dialog, const QString& text) {
         field(dialog)->selectAll();
         field(dialog)->insert(text);
-    }
-    static void pressOk(QDialog& dialog) {
-        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
     // An answer that types the entry and presses OK once for each of `oks`.
     static Answer entering(const QString& text, int oks = 1) {
@@ -65,7 +61,7 @@ TEST_F(ColoursByValueTest, AGoodEntryPicksItsCellsAndShowsTheReading) {
     pressCtrlL();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].objectName, "ValueDialog");
-    EXPECT_EQ(placeholder, "например 4,7к 5%");
+    EXPECT_EQ(placeholder, localNumber("например 4,7к 5%")) << "the locale's decimal mark";
     EXPECT_FALSE(dialogName.isEmpty());
     EXPECT_FALSE(fieldName.isEmpty());
 
@@ -118,12 +114,15 @@ TEST_F(ColoursByValueTest, ABadEntryKeepsTheDialogOpenWithItsReasonAndChangesNot
     doubleClickResult();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_FALSE(closedBeforeCancel);
-    const QString unreadable =
-        "Номинал не читается: введите число с множителем и допуском, например 4,7к 5%, 4K7 или R47";
+    const QString unknown =
+        "Непонятный знак «x»: пишите число, множитель к, М или Г, Ом и допуск, "
+        "например " +
+        localNumber("4,7к 5%");
+    const QString space = "Между номиналом и допуском нужен пробел или единица: 10к 5% или 10кОм5%";
     const QString noColour =
         "Допуск 7% не обозначается цветом: введите 10%, 5%, 1%, 2%, 0,5%, "
         "0,25%, 0,1% или 0,05%";
-    EXPECT_EQ(reasons, (QStringList{unreadable, unreadable, noColour, noColour}));
+    EXPECT_EQ(reasons, (QStringList{unknown, space, noColour, noColour}));
     EXPECT_EQ(spoken, reasons);
     EXPECT_EQ(described, reasons);
 
@@ -264,4 +263,64 @@ TEST_F(ColoursByValueTest, UpAndDownRecallTheSessionsEntries) {
     });
     chooseFromMenu();
     EXPECT_EQ(seen, (QStringList{"4K7", "100", "100", "4K7", "", "4K7", "22"}));
+}
+
+TEST_F(ColoursByValueTest, TheDialogGrowsToShowTheWholeReason) {
+    openAndRefresh();
+    int needed = 0, given = 0, line = 0;
+    bool aboveButtons = false;
+    answerNext([&](QDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        type(dialog, "4,72к 1%");
+        pressOk(dialog);
+        QApplication::processEvents();
+        auto* reasonLabel = dialog.findChild<QLabel*>("ValueError");
+        needed = reasonLabel->heightForWidth(reasonLabel->width());
+        given = reasonLabel->height();
+        line = QFontMetrics(reasonLabel->font()).lineSpacing();
+        aboveButtons = reasonLabel->geometry().bottom() <
+                       dialog.findChild<QDialogButtonBox*>()->geometry().top();
+        dialog.reject();
+        return dialog.result();
+    });
+    chooseFromMenu();
+    EXPECT_GT(needed, line) << "the reason takes more than one line";
+    EXPECT_GE(given, needed);
+    EXPECT_TRUE(aboveButtons);
+}
+
+TEST_F(ColoursByValueTest, EachRefusalNamesItsCause) {
+    openAndRefresh();
+    const QString mark = QLocale::system().decimalPoint();
+    const std::pair<const char*, QString> cases[] = {
+        {"1m", "m — это милли или мега? Пишите M или М"},
+        {"4,7 мОм", "m — это милли или мега? Пишите M или М"},
+        {"1,2,3",
+         "Второй десятичный знак: в номинале он один, а в коде вроде 4K7 его место "
+         "занимает буква. Пишите 4" +
+             mark + "7к или 4K7"},
+        {"4K7K", "Второй множитель: пишите один, например 4" + mark + "7к или 4K7"},
+        {"5,", "У десятичного знака нужны цифры с обеих сторон, например 0" + mark + "5"},
+        {"4,7к 5% 1%",
+         "Лишнее в конце: «1%». Пишите номинал и один допуск, например 4" + mark + "7к 5%"},
+        {"0", "Номинал не может быть нулевым"},
+        {"к", "Номинал не читается: введите число с множителем и допуском, например 4" + mark +
+                  "7к 5%, 4K7 или R47"},
+    };
+    QStringList reasons;
+    answerNext([&](QDialog& dialog) {
+        for (const auto& [entry, reason] : cases) {
+            type(dialog, entry);
+            pressOk(dialog);
+            reasons << ColoursByValueTest::reason(dialog);
+        }
+        dialog.reject();
+        return dialog.result();
+    });
+    chooseFromMenu();
+    ASSERT_EQ(reasons.size(), qsizetype(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(reasons[qsizetype(i)], cases[i].second) << cases[i].first;
+    }
 }

@@ -23,8 +23,7 @@ QRect DrawnText(const QLabel& label) {
 class LabelFitTest : public ReadingWindowTest {};
 
 TEST_F(LabelFitTest, ALongValueKeepsClearOfTheToleranceLabel) {
-    openAndRefresh();
-    autoAdd()->setChecked(false);
+    openWithoutAutoAdd();
     read("5", {12, 12, 12, 12, 4});
     show();
     ASSERT_EQ(result(), "999000МОм");
@@ -41,8 +40,7 @@ TEST_F(LabelFitTest, ALongValueKeepsClearOfTheToleranceLabel) {
 }
 
 TEST_F(LabelFitTest, TheCheckLineShowsWithinItsLabelAndWholeInItsToolTip) {
-    openAndRefresh();
-    autoAdd()->setChecked(false);
+    openWithoutAutoAdd();
     read("5", {12, 12, 12, 12, 4});
     show();
     ui::StaticText* line = check();

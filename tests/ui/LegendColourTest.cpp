@@ -88,3 +88,28 @@ TEST_F(LegendColourTest, AColourThatCouldNotBeSavedIsKept) {
     EXPECT_EQ(staticText(74)->color(), cyan);
     EXPECT_EQ(cell(1, 5)->color(), cyan) << "the refresh keeps the window's colour";
 }
+
+TEST_F(LegendColourTest, EscapeWhereverTheFocusIsOrCancelClosesThePanelUnchanged) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const QByteArray settings = readFile(settingsPath());
+    const int background = staticText(74)->color(), font = staticText(74)->fontColor();
+    for (const char* focused : {"Edit1", "Memo1", "ComboBox1", "Button1"}) {
+        SCOPED_TRACE(focused);
+        click(staticText(74));
+        ASSERT_TRUE(panel()->isVisible());
+        child(focused)->setFocus();
+        QTest::keyClick(child(focused), Qt::Key_Escape);
+        EXPECT_FALSE(panel()->isVisible());
+        EXPECT_EQ(window->focusWidget(), child(focused)) << "the focus stays where it was";
+    }
+    click(staticText(74));
+    click(child("Button5"));
+    EXPECT_FALSE(panel()->isVisible());
+    EXPECT_EQ(child<QPushButton>("Button5")->text(), "Отмена");
+    EXPECT_EQ(staticText(74)->color(), background);
+    EXPECT_EQ(staticText(74)->fontColor(), font);
+    EXPECT_FALSE(timer()->isActive()) << "no refresh follows";
+    EXPECT_EQ(readFile(settingsPath()), settings);
+    EXPECT_TRUE(shown.empty()) << "no picker";
+}

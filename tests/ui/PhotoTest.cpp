@@ -334,10 +334,15 @@ TEST_F(PhotoTest, AFileOrAReaderThatFailsIsExplained) {
 
 TEST_F(PhotoTest, TheMenuItemAndCtrlOAskForAFile) {
     openAndRefresh();
-    QMenu* menu = child<QMenu>("PopupMenu2");
-    QAction* item = menu->findChild<QAction*>("N6");
-    ASSERT_NE(item, nullptr);
+    const QList<QAction*> items = child<QMenu>("PopupMenu2")->actions();
+    QStringList names;
+    for (const QAction* item : items) names << item->objectName();
+    ASSERT_EQ(names, (QStringList{"N4", "N5", "N6", "N7"}));
+    QAction* item = items[2];
     EXPECT_EQ(item->text(), "Открыть фото…");
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(items[3]->text(), "Вставить фото");
+    EXPECT_EQ(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
     const QString path = photo("resistor.png");
     QStringList filters;
     const auto choosing = [&](QDialog& dialog) {

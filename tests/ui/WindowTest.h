@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
@@ -21,6 +22,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@
 #include "ui/ModalDialogs.h"
 #include "ui/StaticText.h"
 #include "ui/Unit1.h"
+
+// Test failures print texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
 
 struct ShownDialog {
     QString objectName;
@@ -64,6 +69,11 @@ class WindowTest : public ::testing::Test {
             dialog.done(QDialog::Accepted);
             return dialog.result();
         };
+    }
+
+    // Presses a dialog's OK button.
+    static void pressOk(QDialog& dialog) {
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
 
     TForm1& open() {

@@ -7,8 +7,9 @@ D-Bus session bus, the AT-SPI bus launcher and registry, and then the program wi
 bridge switched on. With pyatspi it walks the program's accessible tree and checks the names,
 roles, descriptions and relations of the grid, the legends and the named controls; then it
 reads 4,7 kOhm 5% with key presses alone, as the user's keyboard would send them, checks the
-chosen cells, and hears the result label's new name announced. Every process it started, and
-whatever they started, is stopped by its PID at the end.
+chosen cells, and hears the result label's new name announced; then reads the chip code 68C
+in the SMD dialog, by keyboard too, and hears its answer as the field's description. Every
+process it started, and whatever they started, is stopped by its PID at the end.
 
 Usage: at-spi-reading.py PROGRAM
 """
@@ -194,10 +195,13 @@ def run_checks(program, workdir, env):
             fail(f"{len(found)} objects of role {role} named {name!r} ({description!r})")
         return found[0]
 
-    # The grid: radio buttons named by colour and caption, described by band and role.
-    one(pyatspi.ROLE_RADIO_BUTTON, "Фиолетовый, 7", "полоса 2, вторая цифра")
-    one(pyatspi.ROLE_RADIO_BUTTON, "Красный, x100", "полоса 3, множитель")
-    one(pyatspi.ROLE_RADIO_BUTTON, "Золотой", "полоса 4, допуск")
+    # The grid: radio buttons named by colour and caption, described by band and role and what
+    # the colour means there.
+    one(pyatspi.ROLE_RADIO_BUTTON, "Фиолетовый, 7",
+        "полоса 2, вторая цифра. Фиолетовый: цифра 7")
+    one(pyatspi.ROLE_RADIO_BUTTON, "Красный, x100",
+        "полоса 3, множитель. Красный: множитель ×100")
+    one(pyatspi.ROLE_RADIO_BUTTON, "Золотой", "полоса 4, допуск. Золотой: допуск 5%")
     violet = one(pyatspi.ROLE_PUSH_BUTTON, "Фиолетовый")
     if not violet.description:
         fail("the legend has no description")
@@ -264,16 +268,48 @@ def run_checks(program, workdir, env):
     expected = "Результат: 4,7кОм 5%"
     wait_for("the result label's new name", lambda: result.name == expected, pump=pump)
     wait_for("the name change to be announced", lambda: expected in heard, pump=pump)
-    chosen = one(pyatspi.ROLE_RADIO_BUTTON, "Желтый, 4", "полоса 1, первая цифра")
+    chosen = one(pyatspi.ROLE_RADIO_BUTTON, "Желтый, 4",
+                 "полоса 1, первая цифра. Желтый: цифра 4")
     if not chosen.getState().contains(pyatspi.STATE_CHECKED):
         fail("the chosen cell is not checked")
-    if one(pyatspi.ROLE_RADIO_BUTTON, "Желтый, 4", "полоса 2, вторая цифра").getState().contains(
-            pyatspi.STATE_CHECKED):
+    unchosen = one(pyatspi.ROLE_RADIO_BUTTON, "Желтый, 4",
+                   "полоса 2, вторая цифра. Желтый: цифра 4")
+    if unchosen.getState().contains(pyatspi.STATE_CHECKED):
         fail("a cell not chosen is checked")
     memo = one(pyatspi.ROLE_TEXT, "Результаты")
     text = memo.queryText().getText(0, -1)
     if text != "R12 = 4,7кОм  5%\n":
         fail(f"the list reads {text!r}")
+
+    # A chip's code by keyboard: Ctrl+M opens the SMD dialog with the focus in its field, the
+    # answer to what is typed is the field's description, Enter shows the code's reading.
+    control = screen.keysym_to_keycode(XK.string_to_keysym("Control_L"))
+    xtest.fake_input(screen, X.KeyPress, control)
+    press("m")
+    xtest.fake_input(screen, X.KeyRelease, control)
+    screen.sync()
+
+    def smd_field():
+        # The dialog is a window of its own beside the main one.
+        for dialog in window.getApplication() or []:
+            if dialog is None or dialog.name != "SMD-код":
+                continue
+            for node in pyatspi.findAllDescendants(dialog, lambda node: True):
+                if node.name == "Код на резисторе" and node.getState().contains(
+                        pyatspi.STATE_FOCUSED):
+                    return node
+        return None
+
+    field = wait_for("the SMD dialog's field to take the focus", smd_field, pump=pump)
+    if field.getRole() != pyatspi.ROLE_TEXT:
+        fail(f"the SMD field has the role {field.getRole()}")
+    press("6", "8", "c")
+    answer = "49,9кОм — код EIA-96, допуск 1%\n49,401кОм … 50,399кОм  ✓ есть в E96"
+    wait_for("the answer as the field's description", lambda: field.description == answer,
+             pump=pump)
+    press("Return")
+    expected = "Результат: 49,9кОм 1%"
+    wait_for("the code's reading announced", lambda: expected in heard, pump=pump)
 
 
 if __name__ == "__main__":
