@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QTimer>
 #include <QTranslator>
 
 #include "CommandLine.h"
@@ -21,6 +22,12 @@ QIcon ApplicationIcon() {
     return icon;
 }
 
+// Read once the event loop runs, after the window is shown: X11 takes every size from the
+// icon, and the window need not wait for their decoding and transfer to be mapped.
+void SetApplicationIconWhenShown() {
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -31,7 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("rezistika"));
     QApplication::setApplicationVersion(QStringLiteral(REZISTIKA_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(REZISTIKA_APP_ID));
-    QApplication::setWindowIcon(ApplicationIcon());
+    SetApplicationIconWhenShown();
 
     // Qt's own Russian texts for standard buttons and dialogs, where they are installed.
     QTranslator qtTexts;

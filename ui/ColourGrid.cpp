@@ -52,8 +52,7 @@ ColourGrid::ColourGrid(const FormBuilder& build) : form_(build.form()) {
             &form_, LegendName(colour), {328, kLegendTop + kGridStepY * (colour - 1), 161, 21});
         legend->setText(ColourName(colour));
         legend->setFont(SansFont(13, true));
-        legend->setColor(info.background);
-        legend->setFontColor(info.font);
+        legend->setColors(info.background, info.font);
         legend->setProperty("tag", model::LegendNumber(colour));
         legend->setCursor(Qt::PointingHandCursor);
         legend->setAccessibleName(ColourName(colour));
@@ -103,8 +102,7 @@ void ColourGrid::paintFromLegends(int bandCount) {
     ForEachCell(model::kColumnCount, [&](int column, int row) {
         StaticText* shown = cell(column, row);
         const StaticText* colours = legend(row);
-        shown->setColor(colours->color());
-        shown->setFontColor(colours->fontColor());
+        shown->setColors(colours->color(), colours->fontColor());
         shown->setVisible(column <= bandCount);
     });
 }

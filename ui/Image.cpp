@@ -2,6 +2,9 @@
 #include "ui/Image.h"
 
 #include <QPainter>
+#include <utility>
+
+#include "ui/ReadPng.h"
 
 namespace ui {
 
@@ -17,11 +20,14 @@ QImage& Image::canvas() {
         canvas_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         canvas_.setDevicePixelRatio(ratio);
         canvas_.fill(Qt::transparent);
+        if (!pictureFile_.isEmpty()) {
+            drawPicture(ReadPngForRatio(std::exchange(pictureFile_, {}), ratio));
+        }
     }
     return canvas_;
 }
 
-void Image::setPicture(const QImage& picture) {
+void Image::drawPicture(const QImage& picture) {
     // Scaled without smoothing, so the transparent colour stays exact along the edges.
     const qreal ratio = canvas().devicePixelRatio();
     QImage scaled = picture.scaledToWidth(qRound(width() * ratio), Qt::FastTransformation)
@@ -36,6 +42,10 @@ void Image::setPicture(const QImage& picture) {
     scaled.setDevicePixelRatio(ratio);
     QPainter painter(&canvas());
     painter.drawImage(QPoint(0, 0), scaled);
+}
+
+void Image::setPictureFile(const QString& fileName) {
+    pictureFile_ = fileName;
     update();
 }
 
@@ -48,9 +58,9 @@ void Image::paintBand(const QColor& fill) {
 }
 
 void Image::paintEvent(QPaintEvent*) {
-    if (canvas_.isNull()) return;
+    if (canvas_.isNull() && pictureFile_.isEmpty()) return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), canvas_);
+    painter.drawImage(QPoint(0, 0), canvas());
 }
 
 }  // namespace ui

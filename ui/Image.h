@@ -17,10 +17,13 @@ class Image : public QWidget {
   public:
     explicit Image(QWidget* parent);
 
-    // Shows a picture scaled proportionally to the widget's width in device pixels, drawn from
-    // the top-left corner, with the colour of its bottom-left pixel made transparent. A picture
-    // with more pixels than the widget (a rendering for a scaled screen) keeps its detail.
-    void setPicture(const QImage& picture);
+    // Shows the PNG resource fileName, in its rendering for the screen's device pixel ratio
+    // (ReadPngForRatio), scaled proportionally to the widget's width in device pixels, drawn
+    // from the top-left corner, with the colour of its bottom-left pixel made transparent. A
+    // picture with more pixels than the widget (a rendering for a scaled screen) keeps its
+    // detail. Read when the widget is first painted, so that the window is mapped without
+    // waiting for it.
+    void setPictureFile(const QString& fileName);
 
     // Paints a band: the fill inside a one-pixel black outline of the rectangle (0, 0) to
     // (width, 63), right and bottom edges exclusive, so the bottom line of a 62-row image
@@ -33,8 +36,10 @@ class Image : public QWidget {
   private:
     // The bitmap painted on, made at the widget's size and device pixel ratio on first use.
     QImage& canvas();
+    void drawPicture(const QImage& picture);
 
     QImage canvas_;
+    QString pictureFile_;  // read on the canvas's first use
 };
 
 }  // namespace ui

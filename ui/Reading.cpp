@@ -20,7 +20,6 @@
 #include "ui/Image.h"
 #include "ui/ModalDialogs.h"
 #include "ui/PlatformColour.h"
-#include "ui/ReadPng.h"
 #include "ui/ReadingCheckText.h"
 #include "ui/ResultsList.h"
 #include "ui/StaticText.h"
@@ -78,7 +77,7 @@ Reading::Reading(const FormBuilder& build, ResultsList& results)
 
     auto* picturePanel = build.add<QFrame>(&form_, u"Panel1"_s, {5, 2, 323, 93});
     picture_ = build.add<Image>(picturePanel, ImageName(kResistorImage), {0, 9, 324, 81});
-    picture_->setPicture(ReadPngForRatio(u":/resistor.png"_s, picture_->devicePixelRatioF()));
+    picture_->setPictureFile(u":/resistor.png"_s);
     for (int column = 1; column <= model::kColumnCount; ++column) {
         const int width = column == model::kColumnCount ? 32 : 25;
         bandImages_[static_cast<std::size_t>(column - 1)] =

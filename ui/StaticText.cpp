@@ -25,11 +25,17 @@ StaticText::StaticText(QWidget* parent)
 }
 
 // Palette changes ripple through the widget, so an unchanged colour is not set again.
-void StaticText::setColor(int platformColour) {
-    if (platformColour == color_ && autoFillBackground()) return;
-    color_ = platformColour;
+void StaticText::setColor(int platformColour) { setColors(platformColour, fontColor_); }
+
+void StaticText::setColors(int background, int font) {
+    const bool newBackground = background != color_ || !autoFillBackground();
+    const bool newFont = font != fontColor_;
+    if (!newBackground && !newFont) return;
+    color_ = background;
+    fontColor_ = font;
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, ToQColor(platformColour));
+    if (newBackground) colours.setColor(QPalette::Window, ToQColor(background));
+    if (newFont) colours.setColor(QPalette::WindowText, ToQColor(font));
     setPalette(colours);
     setAutoFillBackground(true);
 }

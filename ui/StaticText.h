@@ -27,6 +27,8 @@ class StaticText : public QLabel {
     int fontColor() const { return fontColor_; }
     void setColor(int platformColour);
     void setFontColor(int platformColour);
+    // Both at once, in one palette change.
+    void setColors(int background, int font);
 
     // The mark of the chosen cell of a grid column; assistive technology hears it as checked.
     bool chosen() const { return chosen_; }

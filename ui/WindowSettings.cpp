@@ -103,8 +103,7 @@ void WindowSettings::apply(const settings::SettingsRecord& record) {
         StaticText* legend = grid_.legend(colour);
         const settings::LegendColours& stored =
             record.legends[static_cast<std::size_t>(colour - 1)];
-        legend->setColor(stored.background);
-        legend->setFontColor(stored.font);
+        legend->setColors(stored.background, stored.font);
     }
 
     // Selected from code, so the list's change handler does not run.

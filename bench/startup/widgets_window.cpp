@@ -67,6 +67,7 @@ int main(int argc, char* argv[]) {
     }
     (new QPushButton("Показать!", &window))->setGeometry(536, 112, 105, 57);
     Label(&window, {584, 24, 49, 22}, "%", Font(kSans, 13, true));
+    Label(&window, {328, 68, 313, 26}, {}, window.font());  // the reading check, empty at start
     auto* list = new QPlainTextEdit(&window);
     list->setGeometry(504, 232, 137, 257);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -65,6 +65,19 @@ TEST_F(WindowTest, ControlsStandWhereDesigned) {
     EXPECT_EQ(window->childAt(QPoint(400, 80)), child("StaticText86"));
 }
 
+// The picture is read when first painted; its white background is see-through, so the panel
+// shows round the resistor.
+TEST_F(WindowTest, TheResistorPictureShowsOnThePanelWithoutItsWhite) {
+    open();
+    const QImage panel = child("Panel1")->grab().toImage();
+    const QColor panelColour = panel.pixelColor(2, 3);  // above the picture
+    EXPECT_NE(panelColour, QColor(Qt::white));
+    EXPECT_EQ(panel.pixelColor(2, 11), panelColour) << "the picture's white corner";
+    const QColor body = panel.pixelColor(110, 39);
+    EXPECT_NE(body, panelColour) << "the resistor's body";
+    EXPECT_NE(body, QColor(Qt::white)) << "the resistor's body";
+}
+
 TEST_F(WindowTest, FirstStartInAnEmptyDirectoryWritesTheSettingsFile) {
     TForm1& form = openAndRefresh();
     EXPECT_EQ(form.bandCount(), 4);
