@@ -7,8 +7,10 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
+#include <optional>
 
 #include "CommandLine.h"
+#include "DisplayStart.h"
 #include "ui/ReadPng.h"
 #include "ui/Unit1.h"
 
@@ -33,7 +35,12 @@ void SetApplicationIconWhenShown() {
 int main(int argc, char* argv[]) {
     if (const std::optional<int> exitCode = HandleCommandLine(argc, argv)) return *exitCode;
 
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    {
+        const DisplayStart displayStart;
+        app.emplace(argc, argv);  // takes out the options Qt and its platform know
+    }
+    if (const std::optional<int> exitCode = HandleOptionsLeftByQt(argc, argv)) return *exitCode;
     // The application name is X11's window class: ASCII, as the desktop entry's StartupWMClass.
     QApplication::setApplicationName(QStringLiteral("rezistika"));
     QApplication::setApplicationVersion(QStringLiteral(REZISTIKA_VERSION));

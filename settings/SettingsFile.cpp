@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "settings/FileBytes.h"
-#include "settings/FolderLock.h"
+#include "files/FileBytes.h"
+#include "files/FileReplace.h"
+#include "files/FolderLock.h"
 #include "settings/IniText.h"
 #include "settings/SettingsEntries.h"
 #include "settings/SettingsLocation.h"
@@ -16,31 +17,29 @@
 namespace settings {
 namespace {
 
-using State = FileContent::State;
+using State = files::FileContent::State;
 
-std::string Named(const std::string& what, const std::filesystem::path& file,
-                  const std::string& reason) {
-    return what + " " + std::filesystem::absolute(file).string() + ": " + reason;
-}
-
-WriteError UnableToWrite(const std::filesystem::path& file, const std::string& reason) {
-    return WriteError(Named("Unable to write to", file, reason));
-}
-
-std::string UnableToRead(const std::filesystem::path& file, const std::string& reason) {
-    return Named("Unable to read", file, reason);
+FileProblem Problem(const std::filesystem::path& file, bool reading, files::WriteFault fault,
+                    int error) {
+    return {std::filesystem::absolute(file), reading, files::WriteResult::Failed(fault, error)};
 }
 
 // Why the file's content is no settings file to read or rewrite: too large or in UTF-16/32.
-std::optional<std::string> ForeignReason(const FileContent& content) {
-    if (content.state == State::TooLarge) {
-        return "it is larger than 1 MiB, too large for a settings file of this program, and is "
-               "left as it is";
-    }
+std::optional<files::WriteFault> ForeignFault(const files::FileContent& content) {
+    if (content.state == State::TooLarge) return files::WriteFault::TooLarge;
     if (content.state == State::Read && InUtf16Or32(content.bytes)) {
-        return "it is in UTF-16 or UTF-32, which this program does not edit, and is left as it is";
+        return files::WriteFault::ForeignEncoding;
     }
     return std::nullopt;
+}
+
+std::string ProblemLine(const FileProblem& problem) {
+    std::string line =
+        (problem.reading ? "Unable to read " : "Unable to write to ") + problem.file.string();
+    if (problem.result.error() != 0) {
+        line += ": " + std::generic_category().message(problem.result.error());
+    }
+    return line;
 }
 
 SettingsRecord RecordOf(const std::vector<std::optional<std::string>>& values) {
@@ -53,23 +52,34 @@ SettingsRecord RecordOf(const std::vector<std::optional<std::string>>& values) {
     return record;
 }
 
-// The file's current content for an edit; an absent file starts empty. Throws where the file
-// is not to be rewritten.
-std::string TextToEdit(const std::filesystem::path& file) {
-    FileContent content = ReadFileBytes(file, kMaxSettingsFileSize);
-    if (const auto foreign = ForeignReason(content)) throw UnableToWrite(file, *foreign);
+// The current content of the file that a write of `file` changes, `target`, for an edit; an
+// absent file starts empty. Throws, naming `file`, where it is not to be rewritten.
+std::string TextToEdit(const std::filesystem::path& file, const std::filesystem::path& target) {
+    files::FileContent content = files::ReadFileBytes(target, kMaxSettingsFileSize);
+    if (const auto foreign = ForeignFault(content)) {
+        throw WriteError(Problem(file, false, *foreign, 0));
+    }
     switch (content.state) {
         case State::Read:
             return std::move(content.bytes);
         case State::Absent:
             return {};
         case State::Unreadable:
-            throw WriteError(UnableToRead(file, std::generic_category().message(content.error)));
+            throw WriteError(Problem(file, true, files::WriteFault::Unreadable, content.error));
         case State::NotAFile:
         case State::TooLarge:
             break;
     }
-    throw UnableToWrite(file, "it is not a regular file");
+    throw WriteError(Problem(file, false, files::WriteFault::NotAFile, 0));
+}
+
+// The file a write of `file` changes, links followed: its directory is the one to lock.
+std::filesystem::path WrittenFile(const std::filesystem::path& file) {
+    std::filesystem::path target = file;
+    if (const files::WriteResult followed = files::FollowOwnLinks(target); !followed.ok()) {
+        throw WriteError(Problem(file, false, followed.fault(), followed.error()));
+    }
+    return target;
 }
 
 // Writes the entries of `wanted` that differ from `lastRead`, or all of them without it, and
@@ -78,8 +88,15 @@ std::string TextToEdit(const std::filesystem::path& file) {
 SettingsRecord WriteEntries(const std::filesystem::path& file, const SettingsRecord& wanted,
                             const SettingsRecord* lastRead) {
     CreateMissingDirectories(file.parent_path());
-    const FolderLock lock(file);
-    const std::string text = TextToEdit(file);
+    const std::filesystem::path target = WrittenFile(file);
+    const files::FolderLock lock(target);
+    if (!lock.allowsEdit()) {
+        const bool busy = lock.state() == files::FolderLock::State::Busy;
+        throw WriteError(Problem(file, false,
+                                 busy ? files::WriteFault::Locked : files::WriteFault::Unlockable,
+                                 lock.error()));
+    }
+    const std::string text = TextToEdit(file, target);
     const std::vector<SettingsEntry>& entries = SettingsEntries();
     const std::vector<IniName>& names = SettingsEntryNames();
     const std::vector<std::optional<std::string>> held = ReadIniValues(text, names);
@@ -94,17 +111,25 @@ SettingsRecord WriteEntries(const std::filesystem::path& file, const SettingsRec
     }
     std::vector<IniValue> values;
     for (const auto& [entry, value] : changes) values.push_back({names[entry], value});
-    if (const WriteResult written = ReplaceFileBytes(file, WriteIniValues(text, values));
+    if (const files::WriteResult written =
+            files::ReplaceFileBytes(target, WriteIniValues(text, values));
         !written.ok()) {
-        throw UnableToWrite(file, written.reason());
+        throw WriteError(Problem(file, false, written.fault(), written.error()));
     }
     return result;
 }
 
 }  // namespace
 
+WriteError::WriteError(FileProblem problem)
+    : std::runtime_error(ProblemLine(problem)), problem_(std::move(problem)) {}
+
 void PrintTo(const LegendColours& colours, std::ostream* out) {
     *out << colours.background << '/' << colours.font;
+}
+
+void PrintTo(const FileProblem& problem, std::ostream* out) {
+    *out << ProblemLine(problem) << " (fault " << static_cast<int>(problem.result.fault()) << ')';
 }
 
 void PrintTo(const SettingsRecord& record, std::ostream* out) {
@@ -117,13 +142,13 @@ void PrintTo(const SettingsRecord& record, std::ostream* out) {
 }
 
 SettingsReading ReadSettings(const std::filesystem::path& file) {
-    const FileContent content = ReadFileBytes(file, kMaxSettingsFileSize);
+    const files::FileContent content = files::ReadFileBytes(file, kMaxSettingsFileSize);
     SettingsReading reading{
         RecordOf(std::vector<std::optional<std::string>>(SettingsEntries().size())), std::nullopt};
-    if (const auto foreign = ForeignReason(content)) {
-        reading.problem = UnableToRead(file, *foreign);
+    if (const auto foreign = ForeignFault(content)) {
+        reading.problem = Problem(file, true, *foreign, 0);
     } else if (content.state == State::Unreadable) {
-        reading.problem = UnableToRead(file, std::generic_category().message(content.error));
+        reading.problem = Problem(file, true, files::WriteFault::Unreadable, content.error);
     } else if (content.state == State::Read) {
         reading.record = RecordOf(ReadIniValues(content.bytes, SettingsEntryNames()));
     }

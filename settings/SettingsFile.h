@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "files/WriteResult.h"
 #include "model/ColourTable.h"
 #include "settings/ProfileInt.h"
 
@@ -37,10 +38,25 @@ struct SettingsRecord {
 void PrintTo(const LegendColours& colours, std::ostream* out);
 void PrintTo(const SettingsRecord& record, std::ostream* out);
 
-// A settings file that could not be written; the message names the file's absolute path and
-// says why.
+// A settings file that was not read or not written: its absolute path, whether the read failed
+// (alone, or before a write), and the fault with the system's error number. The window words
+// it; what() is a plain line for logs: "Unable to write to PATH: system reason".
+struct FileProblem {
+    std::filesystem::path file;
+    bool reading;
+    files::WriteResult result;
+
+    friend bool operator==(const FileProblem&, const FileProblem&) = default;
+};
+void PrintTo(const FileProblem& problem, std::ostream* out);
+
+// A settings file that could not be written.
 struct WriteError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    explicit WriteError(FileProblem problem);
+    const FileProblem& problem() const { return problem_; }
+
+  private:
+    FileProblem problem_;
 };
 
 // A larger file is not a settings file of this program: nothing is read from it and it is
@@ -54,7 +70,7 @@ SettingsRecord ReadSettingsFile(const std::filesystem::path& file);
 // there: it cannot be read, is larger than kMaxSettingsFileSize or is in UTF-16 or UTF-32.
 struct SettingsReading {
     SettingsRecord record;
-    std::optional<std::string> problem;
+    std::optional<FileProblem> problem;
 };
 SettingsReading ReadSettings(const std::filesystem::path& file);
 
@@ -65,10 +81,12 @@ SettingsReading ReadSettings(const std::filesystem::path& file);
 void WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
 // For a window that read `lastRead` and now holds `wanted`: under an advisory lock on the
-// file's directory, reads the file again and writes the entries whose value in `wanted`
-// differs from `lastRead`, and those the file lacks; every other entry keeps what the file
-// holds, whoever wrote it since. Gives the record the file then holds. Throws WriteError; the
-// file is then unchanged.
+// directory of the file it names (links followed; files/FolderLock.h), reads the file again and
+// writes the entries whose value in `wanted` differs from `lastRead`, and those the file lacks;
+// every other entry keeps what the file holds, whoever wrote it since. Gives the record the file
+// then holds. Throws WriteError; the file is then unchanged. Where another process keeps the lock
+// for about a second, the write is refused (files::WriteFault::Locked); where neither the
+// directory nor the file can be locked, too (files::WriteFault::Unlockable).
 SettingsRecord WriteSettingsChanges(const std::filesystem::path& file,
                                     const SettingsRecord& lastRead, const SettingsRecord& wanted);
 

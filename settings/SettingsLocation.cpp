@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsLocation.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 
@@ -21,7 +23,9 @@ void ChooseSettingsDirectory(const std::filesystem::path& directory) {
     if (directory.empty()) {
         ChosenDirectory().reset();
     } else {
-        ChosenDirectory() = std::filesystem::absolute(directory);
+        // Once, so that the directory created is the one written: the system would resolve
+        // "a/b/../c" through a/b, which the creation would not make.
+        ChosenDirectory() = std::filesystem::absolute(directory).lexically_normal();
     }
 }
 
@@ -43,11 +47,24 @@ std::filesystem::path ConfigHomeSettingsDirectory(const char* xdgConfigHome, con
     return base / "rezistika";
 }
 
+std::filesystem::path HomeDirectory(const char* home) {
+    const auto usable = [](const char* path) {
+        std::error_code error;
+        return path != nullptr && std::filesystem::path(path).is_absolute() &&
+               std::filesystem::is_directory(path, error);
+    };
+    if (usable(home)) return home;
+    const passwd* account = ::getpwuid(::getuid());
+    if (account != nullptr && usable(account->pw_dir)) return account->pw_dir;
+    return {};
+}
+
 void CreateMissingDirectories(const std::filesystem::path& directory) {
     std::error_code error;
     if (std::filesystem::is_directory(directory, error)) return;
     std::filesystem::path partial;
-    for (const std::filesystem::path& part : directory.lexically_normal()) {
+    // Each part as written, as the system resolves the path when the file is written.
+    for (const std::filesystem::path& part : directory) {
         partial /= part;
         ::mkdir(partial.c_str(), kPrivateDirectoryMode);  // EEXIST for those already there
     }

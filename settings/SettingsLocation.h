@@ -20,6 +20,11 @@ std::filesystem::path SettingsDirectory();
 // absolute place the result is empty.
 std::filesystem::path ConfigHomeSettingsDirectory(const char* xdgConfigHome, const char* home);
 
+// The home folder that the XDG config place may be under: HOME where it names an existing
+// directory by an absolute path, else the home folder of the user's account (getpwuid) where
+// that exists; empty where neither does. A home folder is never created.
+std::filesystem::path HomeDirectory(const char* home);
+
 // Creates the directory and its missing parents, each with mode 0700 as the XDG
 // base-directory rules ask for directories made to write into. Existing ones stay as they are;
 // a failure shows only when the file in it cannot be written.

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ui/ErrorBox.h"
 
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "ui/ModalDialogs.h"
+
+using namespace Qt::StringLiterals;
 
 namespace ui {
 
@@ -15,6 +19,28 @@ QString ErrorBoxText(const QString& message) {
 void ShowErrorBox(QWidget* parent, const QString& message) {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf16(kApplicationTitle),
                     ErrorBoxText(message), QMessageBox::Ok, parent);
+    RunModal(box);
+}
+
+QString UnexpectedErrorText(const std::exception& error) {
+    return u"Непредвиденная ошибка: %1"_s.arg(QString::fromUtf8(error.what()));
+}
+
+FileError::FileError(const QString& text, const QString& file)
+    : std::runtime_error(text.arg(file).toStdString()), message(text), path(file) {}
+
+void ShowFileErrorBox(QWidget* parent, const QString& message, const QString& path) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf16(kApplicationTitle), QString(),
+                    QMessageBox::Ok, parent);
+    // Half the screen's width for the path: the words around it wrap beside it.
+    const QScreen* screen = parent != nullptr ? parent->screen() : box.screen();
+    const int width = screen->availableGeometry().width() / 2;
+    const QString shown = QFontMetrics(box.font()).elidedText(path, Qt::ElideMiddle, width);
+    box.setText(ErrorBoxText(message.arg(shown)));
+    if (shown != path) {
+        box.setToolTip(path);
+        box.setDetailedText(path);
+    }
     RunModal(box);
 }
 

@@ -8,7 +8,8 @@
 #include <QMimeData>
 #include <QTemporaryFile>
 #include <QUrl>
-#include <stdexcept>
+
+#include "ui/ErrorBox.h"
 
 using namespace Qt::StringLiterals;
 
@@ -62,11 +63,13 @@ std::optional<MimePhoto> MimePhoto::From(const QMimeData& data) {
     if (auto file = PictureFileIn(data)) return MimePhoto(*file);
     if (!data.hasImage()) return std::nullopt;
     const QImage image = qvariant_cast<QImage>(data.imageData());
-    auto copy =
-        std::make_unique<QTemporaryFile>(QDir::temp().filePath(u"rezistika-photo-XXXXXX.png"_s));
+    if (image.isNull()) return std::nullopt;
+    const QString pattern = QDir::temp().filePath(u"rezistika-photo-XXXXXX.png"_s);
+    auto copy = std::make_unique<QTemporaryFile>(pattern);
     // Written in full and closed before the reader sees it.
-    if (image.isNull() || !copy->open() || !image.save(copy.get(), "PNG") || !copy->flush()) {
-        throw std::runtime_error("Не удалось сохранить изображение во временный файл для чтения");
+    if (!copy->open() || !image.save(copy.get(), "PNG") || !copy->flush()) {
+        throw FileError(u"Не удалось записать изображение из буфера обмена во временный файл %1"_s,
+                        copy->fileName().isEmpty() ? pattern : copy->fileName());
     }
     copy->close();
     QString path = copy->fileName();

@@ -20,7 +20,7 @@ QStringList PhotoFilePatterns();
 class MimePhoto {
   public:
     // The first local picture file the data names, else its image written to a temporary
-    // file; empty when it holds neither. Throws std::runtime_error when the copy cannot be
+    // file; empty when it holds neither. Throws FileError when the copy cannot be
     // written.
     static std::optional<MimePhoto> From(const QMimeData& data);
     // Whether the data names a local picture file or holds an image.

@@ -14,10 +14,10 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <algorithm>
-#include <stdexcept>
 
-#include "settings/FileBytes.h"
+#include "files/FileReplace.h"
 #include "ui/ApplicationTitle.h"
+#include "ui/ErrorBox.h"
 #include "ui/EventHook.h"
 #include "ui/FormBuilder.h"
 #include "ui/LocaleEncoding.h"
@@ -125,10 +125,12 @@ bool ResultsList::allowClose() {
 }
 
 // The list's text as typed: the document's own characters, no-break spaces among them (its
-// plain-text form would turn them into spaces), with each paragraph break as CR LF.
+// plain-text form would turn them into spaces), with each paragraph break and each line break
+// typed with Shift+Enter as CR LF.
 QString ResultsList::savedText() const {
     QString text = memo_->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u"\r\n"_s);
+    text.replace(QChar::LineSeparator, u"\r\n"_s);
     return text;
 }
 
@@ -162,14 +164,14 @@ bool ResultsList::saveTo(const QString& fileName) const {
     if (!outside.isEmpty() && !confirmUtf8(outside, codeset)) return false;
     const QByteArray bytes =
         outside.isEmpty() ? QByteArray(EncoderForCodeset(codeset).encode(text)) : text.toUtf8();
-    if (const settings::WriteResult written = settings::ReplaceFileBytes(
+    if (const files::WriteResult written = files::ReplaceFileBytes(
             fileName.toStdU16String(),
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         !written.ok()) {
-        throw std::runtime_error(
-            u"Не удалось сохранить список в файл %1: %2"_s
-                .arg(QDir::toNativeSeparators(fileName), WriteFailureText(written))
-                .toStdString());
+        // The reason goes in first, so that a "%" in it is not taken for the path's place.
+        throw FileError(
+            u"Не удалось сохранить список в файл %2: %1"_s.arg(WriteFailureText(written), u"%1"_s),
+            QDir::toNativeSeparators(fileName));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "ui/WindowSettings.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QTimer>
 
 #include "model/BandLayout.h"
@@ -13,6 +14,7 @@
 #include "ui/FormBuilder.h"
 #include "ui/Reading.h"
 #include "ui/StaticText.h"
+#include "ui/WriteFailureText.h"
 
 using namespace Qt::StringLiterals;
 
@@ -94,7 +96,7 @@ void WindowSettings::load() {
     if (!file) return;
     const settings::SettingsReading reading = settings::ReadSettings(*file);
     lastRead_ = reading.record;
-    if (reading.problem) reportOnce(QString::fromStdString(*reading.problem));
+    if (reading.problem) reportOnce(*reading.problem);
     apply(reading.record);
 }
 
@@ -143,7 +145,7 @@ void WindowSettings::save() {
             lastRead_ = wanted;
         }
     } catch (const settings::WriteError& error) {
-        reportOnce(QString::fromUtf8(error.what()));
+        reportOnce(error.problem());
         return;
     }
     unsaved_ = false;
@@ -161,10 +163,21 @@ std::optional<std::filesystem::path> WindowSettings::settingsFile() {
     }
 }
 
-void WindowSettings::reportOnce(const QString& message) {
-    if (failureReported_) return;
+bool WindowSettings::firstFailureSinceSave() {
+    const bool first = !failureReported_;
     failureReported_ = true;
-    ShowErrorBox(&form_, message);
+    return first;
+}
+
+void WindowSettings::reportOnce(const QString& message) {
+    if (firstFailureSinceSave()) ShowErrorBox(&form_, message);
+}
+
+void WindowSettings::reportOnce(const settings::FileProblem& problem) {
+    if (firstFailureSinceSave()) {
+        ShowFileErrorBox(&form_, SettingsProblemText(problem),
+                         QFile::decodeName(QByteArray::fromStdString(problem.file.string())));
+    }
 }
 
 }  // namespace ui

@@ -63,7 +63,10 @@ class WindowSettings {
     void apply(const settings::SettingsRecord& record);
     // The settings file, or nothing (reported) where the working directory is gone.
     std::optional<std::filesystem::path> settingsFile();
+    // True once after each successful save: a failure is reported only then.
+    bool firstFailureSinceSave();
     void reportOnce(const QString& message);
+    void reportOnce(const settings::FileProblem& problem);
 
     QWidget& form_;
     ColourGrid& grid_;

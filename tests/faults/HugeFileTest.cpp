@@ -35,8 +35,8 @@ TEST_F(HugeFileTest, ATwoHundredMegabyteFileIsNeitherReadNorWritten) {
     const settings::SettingsReading reading = settings::ReadSettings(IniFile());
     EXPECT_EQ(reading.record, DesignedRecord(1, true));
     EXPECT_TRUE(reading.problem.has_value());
-    const std::string failure = WriteFailure(IniFile(), OtherRecord());
-    EXPECT_TRUE(failure.starts_with(Unwritable(IniFile(), "it is larger than 1 MiB"))) << failure;
+    EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()),
+              Unwritable(IniFile(), files::WriteFault::TooLarge));
     EXPECT_LT(PeakMemory() - memory, std::size_t{4} << 20);
 
     struct stat after {};

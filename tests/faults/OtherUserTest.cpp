@@ -54,7 +54,7 @@ TEST_F(OtherUserTest, AWriterThatMayChangeTheFileButNotItsDirectoryIsRefused) {
     WriteBytes(IniFile(), other);
     ASSERT_EQ(::chown(IniFile().c_str(), kNobody, kNobody), 0);
     EXPECT_EQ(WriteAsNobody(1),
-              std::pair(1, Unwritable(IniFile(), NoAtomicReplace("Permission denied"))));
+              std::pair(1, "Unable to write to " + IniFile().string() + ": Permission denied"));
     EXPECT_EQ(ReadBytes(IniFile()), other);
     EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"adjustment.ini"});
 }
@@ -82,9 +82,8 @@ TEST_F(OtherUserTest, ALinkOfAnotherUserIsNotFollowed) {
     std::filesystem::create_symlink("passwd", IniFile());
     ASSERT_EQ(::lchown(IniFile().c_str(), kNobody, kNobody), 0);
 
-    EXPECT_EQ(
-        WriteFailure(IniFile(), OtherRecord()),
-        Unwritable(IniFile(), "it is a symbolic link of another user, which is not followed"));
+    EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()),
+              Unwritable(IniFile(), files::WriteFault::ForeignLink));
     EXPECT_EQ(ReadBytes(Dir() / "passwd"), target);
     EXPECT_TRUE(std::filesystem::is_symlink(IniFile()));
 
@@ -92,6 +91,46 @@ TEST_F(OtherUserTest, ALinkOfAnotherUserIsNotFollowed) {
     WriteSettingsFile(IniFile(), OtherRecord());
     EXPECT_EQ(ReadSettingsFile(Dir() / "passwd"), OtherRecord())
         << "the user's own link is followed";
+}
+
+// Another user's lock on a directory all may read, such as /tmp, holds no write for long.
+TEST_F(OtherUserTest, ALockOfAnotherUserIsWaitedForBrieflyThenTheWriteIsRefused) {
+    WriteSettingsFile(IniFile(), DesignedRecord(1, true));
+    const std::string before = ReadBytes(IniFile());
+    const LockHolder holder(Dir(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()),
+              Unwritable(IniFile(), files::WriteFault::Locked));
+    EXPECT_TRUE(holder.holding());
+    EXPECT_EQ(ReadBytes(IniFile()), before);
+}
+
+// On a file system without folder locks the file itself is locked; a file that the writer may
+// not open for writing cannot be, and the save is refused rather than made without a lock,
+// though the folder would let the file be replaced.
+TEST_F(OtherUserTest, WithoutFolderLocksAFileThatCannotBeLockedIsNotRewritten) {
+    const std::filesystem::path own = Dir() / "nobody";
+    std::filesystem::create_directory(own);
+    const std::filesystem::path file = own / "adjustment.ini";
+    const std::string before = "[Other]\r\nkept=1\r\n";
+    WriteBytes(file, before);
+    ASSERT_EQ(::chown(own.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(file.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", REZISTIKA_NO_FOLDER_LOCKS);
+    environment.insert("ASAN_OPTIONS",
+                       environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    writer.setProcessEnvironment(environment);
+    writer.start("setpriv",
+                 {"--reuid=65534", "--regid=65534", "--clear-groups", REZISTIKA_SETTINGS_WRITER,
+                  QString::fromStdString(file.string()), "7"});
+    ASSERT_TRUE(writer.waitForFinished());
+    EXPECT_EQ(writer.exitCode(), 1);
+    EXPECT_EQ(writer.readAllStandardError().toStdString(),
+              "Unable to write to " + file.string() + ": Permission denied");
+    EXPECT_EQ(ReadBytes(file), before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Writes of the settings file that the disk refuses leave the file and its directory as they
 // were.
 
+#include <cerrno>
 #include <memory>
 #include <string>
 
@@ -30,12 +31,14 @@ class RefusedWriteTest : public SettingsFileTest, public ::testing::WithParamInt
 
     // The message says which file and the system's reason.
     void ExpectFailureWithReason() const {
-        const std::string failure = WriteFailure(DiskFile(), OtherRecord());
-        EXPECT_TRUE(failure.starts_with(Unwritable(DiskFile(), ""))) << failure;
-        const char* reason = GetParam() == Refusal::DiskFull ? "No space left on device"
-                             : disk->Mounted()               ? "Read-only file system"
-                                                             : "Permission denied";
-        EXPECT_NE(failure.find(reason), std::string::npos) << failure;
+        const auto failure = WriteFailure(DiskFile(), OtherRecord());
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->file, DiskFile());
+        EXPECT_FALSE(failure->reading);
+        const int reason = GetParam() == Refusal::DiskFull ? ENOSPC
+                           : disk->Mounted()               ? EROFS
+                                                           : EACCES;
+        EXPECT_EQ(failure->result.error(), reason);
     }
 
     std::unique_ptr<ScratchDisk> disk;

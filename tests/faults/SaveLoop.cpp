@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/FileBytes.h"
+#include "files/FileReplace.h"
 #include "settings/SettingsFile.h"
 
 namespace {
@@ -39,7 +39,7 @@ bool Save(std::string_view kind, const char* path, int n) {
             return false;
         }
     }
-    return settings::ReplaceFileBytes(path, ListNumber(n)).ok();
+    return files::ReplaceFileBytes(path, ListNumber(n)).ok();
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/FolderLock.h"
+#include "files/FolderLock.h"
 
 #include "tests/faults/WriteChecks.h"
 #include "tests/settings/SettingsFileFixture.h"
@@ -39,11 +39,12 @@ std::string Kind(const std::filesystem::path& path) {
 }
 
 TEST_F(InPlaceOfTheFileTest, ReadsGiveDefaultsAndWritesFailLeavingItAsItWas) {
-    const std::string notAFile = Unwritable(IniFile(), "it is not a regular file");
+    using files::WriteFault;
+    const settings::FileProblem notAFile = Unwritable(IniFile(), WriteFault::NotAFile);
     const struct {
         const char* what;
         std::function<void(const std::filesystem::path&)> make;
-        std::string failure;
+        settings::FileProblem failure;
     } cases[] = {
         {"directory",
          [](const auto& file) {
@@ -58,10 +59,10 @@ TEST_F(InPlaceOfTheFileTest, ReadsGiveDefaultsAndWritesFailLeavingItAsItWas) {
          [](const auto& file) { std::filesystem::create_symlink("/dev/zero", file); }, notAFile},
         {"link to itself",
          [](const auto& file) { std::filesystem::create_symlink(file.filename(), file); },
-         "Unable to read " + IniFile().string() + ": Too many levels of symbolic links"},
+         Unwritable(IniFile(), WriteFault::NotAFile, ELOOP)},
         {"link into a missing directory",
          [](const auto& file) { std::filesystem::create_symlink("missing/adjustment.ini", file); },
-         Unwritable(IniFile(), NoAtomicReplace("No such file or directory"))},
+         Unwritable(IniFile(), WriteFault::NoTemporary, ENOENT)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -113,21 +114,36 @@ TEST_F(SecondCopyTest, TheLastWriterWinsPerEntryAndOtherLinesSurvive) {
     EXPECT_EQ(ReadBytes(IniFile()), expected);
 }
 
-// A second copy's write waits while this one holds the directory's lock, then goes ahead.
-TEST_F(SecondCopyTest, AWriteWaitsForTheLockOfAnotherCopy) {
+// A second copy's write waits a moment while this one holds the directory's lock, then goes
+// ahead.
+TEST_F(SecondCopyTest, AWriteWaitsBrieflyForTheLockOfAnotherCopy) {
     WriteSettingsFile(IniFile(), DesignedRecord(1, true));
     const std::string before = ReadBytes(IniFile());
-    auto lock = std::make_optional<settings::FolderLock>(IniFile());
+    auto lock = std::make_optional<files::FolderLock>(IniFile());
+    ASSERT_EQ(lock->state(), files::FolderLock::State::Held);
     QProcess writer;
     writer.start(REZISTIKA_SETTINGS_WRITER, {QString::fromStdString(IniFile().string()), "7"});
     ASSERT_TRUE(writer.waitForStarted());
 
-    EXPECT_FALSE(writer.waitForFinished(500)) << "the writer waits for the lock";
+    EXPECT_FALSE(writer.waitForFinished(200)) << "the writer waits for the lock";
     EXPECT_EQ(ReadBytes(IniFile()), before);
     lock.reset();
     ASSERT_TRUE(writer.waitForFinished(10000));
     EXPECT_EQ(writer.exitCode(), 0);
     EXPECT_EQ(ReadSettingsFile(IniFile()).legends[0].background, 7);
+}
+
+// A lock that another process keeps does not hold a write for as long as it likes: the write is
+// refused while the holder still holds it, and the file stays as it was.
+TEST_F(SecondCopyTest, AWriteIsRefusedWhileAnotherProcessKeepsTheLock) {
+    WriteSettingsFile(IniFile(), DesignedRecord(1, true));
+    const std::string before = ReadBytes(IniFile());
+    const LockHolder holder(Dir());
+    EXPECT_EQ(WriteFailure(IniFile(), OtherRecord()),
+              Unwritable(IniFile(), files::WriteFault::Locked));
+    EXPECT_TRUE(holder.holding());
+    EXPECT_EQ(ReadBytes(IniFile()), before);
+    EXPECT_EQ(Listing(Dir()), std::vector<std::string>{"adjustment.ini"});
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST_P(RefusingDiskWindowTest, AFailedSettingsSaveShowsTheErrorBoxAndKeepsTheFil
 
     chooseBandCount("5");
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].text.startsWith("Unable to write to " + settingsPath() + ": "))
+    EXPECT_TRUE(
+        shown[0].text.startsWith("Не удалось сохранить настройки в файл " + settingsPath() + ": "))
         << shown[0].text.toStdString();
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
     EXPECT_EQ(readFile(settingsPath()), before);

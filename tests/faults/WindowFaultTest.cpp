@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "settings/SettingsFile.h"
+#include "tests/faults/WriteChecks.h"
 #include "tests/settings/SettingsFileFixture.h"
 #include "tests/ui/WindowTest.h"
 
@@ -61,14 +62,16 @@ TEST_F(SettingsFileInPlaceWindowTest, TheWindowStartsWhateverStandsThere) {
                                                   "E\0C\0=\0\x30\0\r\0\n\0",
                                                   30));
          },
-         "Unable to read "},
+         "Не удалось прочитать настройки из файла "},
         {"a file over 1 MiB",
          [] { writeFile(settingsPath(), "[CHECK]\r\nCHEC=0\r\n" + QByteArray(1 << 20, ';')); },
-         "Unable to read "},
-        {"a directory", [] { QDir::current().mkdir("adjustment.ini"); }, "Unable to write to "},
-        {"a FIFO", [] { ASSERT_EQ(::mkfifo("adjustment.ini", 0644), 0); }, "Unable to write to "},
+         "Не удалось прочитать настройки из файла "},
+        {"a directory", [] { QDir::current().mkdir("adjustment.ini"); },
+         "Не удалось сохранить настройки в файл "},
+        {"a FIFO", [] { ASSERT_EQ(::mkfifo("adjustment.ini", 0644), 0); },
+         "Не удалось сохранить настройки в файл "},
         {"a link to /dev/zero", [] { QFile::link("/dev/zero", "adjustment.ini"); },
-         "Unable to write to "},
+         "Не удалось сохранить настройки в файл "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,4 +132,23 @@ TEST_F(DeletedWorkingDirectoryTest, OneMessageAndTheWindowGoesOn) {
     waitForRefresh();
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(window->bandCount(), 5);
+}
+
+using LockedFolderWindowTest = WindowTest;
+
+// Another process keeps the settings directory locked: the start's save is refused with one
+// message while the holder still holds it, and the window goes on with the user's choices.
+TEST_F(LockedFolderWindowTest, TheWindowGoesOnAndSaysWhyNothingIsSaved) {
+    const LockHolder holder(std::filesystem::current_path());
+    openAndRefresh();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "Не удалось сохранить настройки в файл " + settingsPath() +
+                                 ": папку файла держит заблокированной другая программа; запись "
+                                 "отменена, чтобы не затереть её изменения.");
+    chooseBandCount("5");
+    waitForRefresh();
+    EXPECT_EQ(shown.size(), 1u) << "said once";
+    EXPECT_EQ(window->bandCount(), 5);
+    EXPECT_TRUE(holder.holding());
+    EXPECT_FALSE(QFile::exists(settingsPath()));
 }

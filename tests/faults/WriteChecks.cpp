@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/faults/WriteChecks.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "tests/settings/SettingsFileFixture.h"
 
@@ -11,29 +13,35 @@ settings::SettingsRecord OtherRecord() {
     return record;
 }
 
-std::string Unwritable(const std::filesystem::path& file, const std::string& reason) {
-    return "Unable to write to " + file.string() + ": " + reason;
+LockHolder::LockHolder(const std::filesystem::path& dir, const QStringList& asUser) {
+    QStringList command = asUser;
+    command << "flock"
+            << "--exclusive" << QString::fromStdString(dir.string()) << "sleep"
+            << "600";
+    process_.start(command.takeFirst(), command);
+    EXPECT_TRUE(process_.waitForStarted());
+    // Until the holder has it: a lock of this process's own is then refused.
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int attempt = 0; attempt < 1000 && holding(); ++attempt) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) break;
+        ::flock(fd, LOCK_UN);
+        process_.waitForFinished(10);
+    }
+    ::close(fd);
+    EXPECT_TRUE(holding());
 }
 
-std::string NoAtomicReplace(const std::string& systemReason) {
-    return "no new file can be made beside it to replace it safely (" + systemReason + ")";
+LockHolder::~LockHolder() {
+    process_.kill();
+    process_.waitForFinished();
 }
 
-std::string WriteFailure(const std::filesystem::path& file,
-                         const settings::SettingsRecord& record) {
+std::optional<settings::FileProblem> WriteFailure(const std::filesystem::path& file,
+                                                  const settings::SettingsRecord& record) {
     try {
         settings::WriteSettingsFile(file, record);
-        return "";
+        return std::nullopt;
     } catch (const settings::WriteError& error) {
-        return error.what();
+        return error.problem();
     }
-}
-
-std::vector<std::string> Listing(const std::filesystem::path& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::ranges::sort(names);
-    return names;
 }

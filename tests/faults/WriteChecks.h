@@ -3,7 +3,10 @@
 
 // What the settings fault tests write and how they look at the outcome.
 
+#include <QProcess>
+#include <QStringList>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,14 +15,22 @@
 // A record unlike the designed one in every entry but the switch.
 settings::SettingsRecord OtherRecord();
 
-// The message of a write that failed on this file for this reason.
-std::string Unwritable(const std::filesystem::path& file, const std::string& reason);
+// Another process that holds the lock on a directory (files/FolderLock.h) until this object
+// goes, as the given command prefix runs it (setpriv ... to be another user).
+class LockHolder {
+  public:
+    explicit LockHolder(const std::filesystem::path& dir, const QStringList& asUser = {});
+    ~LockHolder();
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
 
-// The reason given when no new file can be made beside the file, with the system's reason.
-std::string NoAtomicReplace(const std::string& systemReason);
+    // Whether the holder still runs, holding the lock.
+    bool holding() const { return process_.state() == QProcess::Running; }
 
-// Writes and gives the WriteError's message, or "" when the write succeeded.
-std::string WriteFailure(const std::filesystem::path& file, const settings::SettingsRecord& record);
+  private:
+    QProcess process_;
+};
 
-// The names in a directory, sorted.
-std::vector<std::string> Listing(const std::filesystem::path& dir);
+// Writes and gives the WriteError's problem, or nothing when the write succeeded.
+std::optional<settings::FileProblem> WriteFailure(const std::filesystem::path& file,
+                                                  const settings::SettingsRecord& record);

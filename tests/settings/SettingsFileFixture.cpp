@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -35,6 +36,15 @@ bool PermissionsAreEnforced(const std::filesystem::path& readOnlyPath) {
     return ::access(readOnlyPath.c_str(), W_OK) != 0;
 }
 
+std::vector<std::string> Listing(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 std::string ReadBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -43,6 +53,16 @@ std::string ReadBytes(const std::filesystem::path& file) {
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
     std::ofstream(file, std::ios::binary)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+settings::FileProblem Unwritable(const std::filesystem::path& file, files::WriteFault fault,
+                                 int error) {
+    return {file, false, files::WriteResult::Failed(fault, error)};
+}
+
+settings::FileProblem Unreadable(const std::filesystem::path& file, files::WriteFault fault,
+                                 int error) {
+    return {file, true, files::WriteResult::Failed(fault, error)};
 }
 
 settings::SettingsRecord DesignedRecord(int listPosition, bool autoAdd) {

@@ -35,8 +35,17 @@ class SettingsFileTest : public ::testing::Test {
 // Whether write permission bits stop this process (they do not for root).
 bool PermissionsAreEnforced(const std::filesystem::path& readOnlyPath);
 
+// The names in a directory, sorted.
+std::vector<std::string> Listing(const std::filesystem::path& dir);
+
 std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+
+// The problem of a write, or of a read, that failed on this absolute path.
+settings::FileProblem Unwritable(const std::filesystem::path& file, files::WriteFault fault,
+                                 int error = 0);
+settings::FileProblem Unreadable(const std::filesystem::path& file, files::WriteFault fault,
+                                 int error = 0);
 
 // Every legend in its designed colours.
 settings::SettingsRecord DesignedRecord(int listPosition, bool autoAdd);

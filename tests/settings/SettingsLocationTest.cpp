@@ -2,7 +2,9 @@
 #include "settings/SettingsLocation.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "settings/SettingsFile.h"
 #include "tests/settings/SettingsFileFixture.h"
@@ -76,6 +78,38 @@ TEST_F(SettingsLocationTest, AChosenDirectoryHoldsWhenTheWorkingDirectoryIsGone)
     std::filesystem::current_path(gone);
     std::filesystem::remove(gone);
     EXPECT_EQ(settings::SettingsFilePath(), Dir() / "chosen/adjustment.ini");
+}
+
+// "a/b/../c" is one directory, a/c, made absolute and normal once: that one is created and
+// written, whether or not a/b exists. A file's own path with ".." is created as the system
+// resolves it.
+TEST_F(SettingsLocationTest, APathWithDotDotIsTheDirectoryItNames) {
+    settings::ChooseSettingsDirectory("a/b/../c/");
+    EXPECT_EQ(settings::SettingsFilePath(), Dir() / "a/c/adjustment.ini");
+    settings::WriteSettingsFile(settings::SettingsFilePath(), DesignedRecord(1, false));
+    EXPECT_EQ(settings::ReadSettingsFile(Dir() / "a/c/adjustment.ini"), DesignedRecord(1, false));
+    EXPECT_FALSE(std::filesystem::exists(Dir() / "a/b"));
+
+    settings::WriteSettingsFile("x/y/../z/adjustment.ini", DesignedRecord(2, true));
+    EXPECT_EQ(settings::ReadSettingsFile(Dir() / "x/z/adjustment.ini"), DesignedRecord(2, true));
+}
+
+// A home folder for the XDG config place is one that exists; else the account's own; it is
+// never made up.
+TEST_F(SettingsLocationTest, TheHomeFolderIsOneThatExists) {
+    const passwd* account = ::getpwuid(::getuid());
+    std::error_code error;
+    const std::filesystem::path accountHome =
+        account != nullptr && std::filesystem::is_directory(account->pw_dir, error)
+            ? account->pw_dir
+            : "";
+    EXPECT_EQ(settings::HomeDirectory(Dir().c_str()), Dir());
+    for (const char* unusable :
+         {static_cast<const char*>(nullptr), "", "relative/home", "/nowhere-rezistika/home"}) {
+        SCOPED_TRACE(unusable != nullptr ? unusable : "(unset)");
+        EXPECT_EQ(settings::HomeDirectory(unusable), accountHome);
+    }
+    EXPECT_FALSE(std::filesystem::exists("/nowhere-rezistika"));
 }
 
 TEST_F(SettingsLocationTest, AnEmptyChoiceGoesBackToTheWorkingDirectory) {

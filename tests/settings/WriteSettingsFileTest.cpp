@@ -3,16 +3,21 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "files/FileReplace.h"
 #include "tests/settings/SettingsFileFixture.h"
 
 namespace {
 
+using files::WriteFault;
 using settings::ReadSettingsFile;
 using settings::WriteError;
+
 using settings::WriteSettingsFile;
 
 constexpr std::string_view kLegend70Lines = "CL70=12369084\r\nCLF70=8388608\r\n";
@@ -35,19 +40,13 @@ std::string ExampleFile() {
            "[COMBOCOUNT]\r\nCOUNT=1\r\n[CHECK]\r\nCHEC=0\r\n";
 }
 
-std::string UnableToWrite(const std::filesystem::path& absoluteFile, const std::string& reason) {
-    return "Unable to write to " + absoluteFile.string() + ": " + reason;
-}
-
-constexpr char kNoAtomicReplace[] = "no new file can be made beside it to replace it safely";
-
-// Writes and expects WriteError with exactly the given message.
-void ExpectWriteError(const std::filesystem::path& file, const std::string& message) {
+// Writes and expects WriteError with exactly this problem.
+void ExpectWriteError(const std::filesystem::path& file, const settings::FileProblem& problem) {
     try {
         WriteSettingsFile(file, DesignedRecord(1, false));
         ADD_FAILURE() << "no WriteError";
     } catch (const WriteError& error) {
-        EXPECT_EQ(error.what(), message);
+        EXPECT_EQ(error.problem(), problem);
     }
 }
 
@@ -121,16 +120,22 @@ TEST_F(WriteSettingsFileTest, BinaryGarbageIsKeptAndTheSettingsFollowIt) {
 TEST_F(WriteSettingsFileTest, DirectoryInPlaceOfTheFileThrowsAndStays) {
     std::filesystem::create_directory(IniFile());
     WriteBytes(IniFile() / "inside", "content");
-    ExpectWriteError(IniFile(), UnableToWrite(IniFile(), "it is not a regular file"));
+    ExpectWriteError(IniFile(), Unwritable(IniFile(), WriteFault::NotAFile));
     EXPECT_TRUE(std::filesystem::is_directory(IniFile()));
     EXPECT_EQ(ReadBytes(IniFile() / "inside"), "content");
 }
 
 TEST_F(WriteSettingsFileTest, ErrorNamesTheAbsolutePath) {
     WriteBytes(Dir() / "blocker", "a file, not a directory");
-    ExpectWriteError("blocker/adjustment.ini",
-                     UnableToWrite(Dir() / "blocker/adjustment.ini",
-                                   std::string(kNoAtomicReplace) + " (Not a directory)"));
+    ExpectWriteError("blocker/adjustment.ini", Unwritable(Dir() / "blocker/adjustment.ini",
+                                                          WriteFault::NoTemporary, ENOTDIR));
+    try {
+        WriteSettingsFile("blocker/adjustment.ini", DesignedRecord(1, false));
+    } catch (const WriteError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " +
+                                                 (Dir() / "blocker/adjustment.ini").string() +
+                                                 ": Not a directory");
+    }
     EXPECT_EQ(ReadBytes(Dir() / "blocker"), "a file, not a directory");
 }
 
@@ -141,8 +146,7 @@ TEST_F(WriteSettingsFileTest, ReadOnlyFileInReadOnlyDirectoryThrowsAndStaysUncha
     MakeReadOnly(Dir());
     if (!PermissionsAreEnforced(IniFile())) GTEST_SKIP() << "permissions do not stop writes";
 
-    ExpectWriteError(IniFile(), UnableToWrite(IniFile(), std::string(kNoAtomicReplace) +
-                                                             " (Permission denied)"));
+    ExpectWriteError(IniFile(), Unwritable(IniFile(), WriteFault::NoTemporary, EACCES));
     EXPECT_EQ(ReadBytes(IniFile()), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir()), {}), 1);
 }
@@ -152,8 +156,7 @@ TEST_F(WriteSettingsFileTest, WritableFileInReadOnlyDirectoryIsRefusedAndKept) {
     WriteBytes(IniFile(), "[Other]\nkept\n");
     MakeReadOnly(Dir());
     if (!PermissionsAreEnforced(Dir())) GTEST_SKIP() << "permissions do not stop writes";
-    ExpectWriteError(IniFile(), UnableToWrite(IniFile(), std::string(kNoAtomicReplace) +
-                                                             " (Permission denied)"));
+    ExpectWriteError(IniFile(), Unwritable(IniFile(), WriteFault::NoTemporary, EACCES));
     EXPECT_EQ(ReadBytes(IniFile()), "[Other]\nkept\n");
 }
 
@@ -203,24 +206,20 @@ TEST_F(WriteSettingsFileTest, FilesInUtf16Or32OrOverOneMebibyteAreNeitherReadNor
     const struct {
         const char* what;
         std::string bytes;
-        std::string reason;
+        WriteFault fault;
     } cases[] = {
-        {"UTF-16 LE", utf16Check, "it is in UTF-16 or UTF-32, which this program does not edit"},
-        {"UTF-16 BE", "\xFE\xFF\0[\0C",
-         "it is in UTF-16 or UTF-32, which this program does not edit"},
-        {"UTF-32 BE", std::string("\0\0\xFE\xFF\0\0\0[", 8),
-         "it is in UTF-16 or UTF-32, which this program does not edit"},
-        {"over 1 MiB", "[CHECK]\r\nCHEC=0\r\n" + std::string(1u << 20, ';'),
-         "it is larger than 1 MiB, too large for a settings file of this program"},
+        {"UTF-16 LE", utf16Check, WriteFault::ForeignEncoding},
+        {"UTF-16 BE", "\xFE\xFF\0[\0C", WriteFault::ForeignEncoding},
+        {"UTF-32 BE", std::string("\0\0\xFE\xFF\0\0\0[", 8), WriteFault::ForeignEncoding},
+        {"over 1 MiB", "[CHECK]\r\nCHEC=0\r\n" + std::string(1u << 20, ';'), WriteFault::TooLarge},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBytes(IniFile(), c.bytes);
         const settings::SettingsReading reading = settings::ReadSettings(IniFile());
         EXPECT_EQ(reading.record, DesignedRecord(1, true));
-        EXPECT_EQ(reading.problem, "Unable to read " + IniFile().string() + ": " + c.reason +
-                                       ", and is left as it is");
-        ExpectWriteError(IniFile(), UnableToWrite(IniFile(), c.reason + ", and is left as it is"));
+        EXPECT_EQ(reading.problem, Unreadable(IniFile(), c.fault, 0));
+        ExpectWriteError(IniFile(), Unwritable(IniFile(), c.fault));
         EXPECT_EQ(ReadBytes(IniFile()), c.bytes);
     }
 }
@@ -232,32 +231,56 @@ TEST_F(WriteSettingsFileTest, AnUnreadableFileIsReportedAsSuch) {
     if (PermissionsAreEnforced(IniFile()) || ::access(IniFile().c_str(), R_OK) == 0) {
         GTEST_SKIP() << "permissions do not stop reads";
     }
-    const std::string unreadable = "Unable to read " + IniFile().string() + ": Permission denied";
+    const settings::FileProblem unreadable = Unreadable(IniFile(), WriteFault::Unreadable, EACCES);
     EXPECT_EQ(settings::ReadSettings(IniFile()).problem, unreadable);
     ExpectWriteError(IniFile(), unreadable);
 }
 
-// Leftovers of interrupted replacements ("adjustment.ini.XXXXXX") go at the next write;
-// nothing else in the directory is touched.
-TEST_F(WriteSettingsFileTest, TheNextWriteRemovesLeftTemporaryFilesOfItsOwnNaming) {
-    const std::vector<std::string> kept = {"adjustment.ini.AbC12",  "adjustment.ini.AbC1234",
-                                           "adjustment.ini.AbC-12", "adjustment.iniXAbC123",
-                                           "other.ini.AbC123",      "adjustment.ini.bak"};
-    for (const std::string& name : kept) WriteBytes(Dir() / name, "x");
-    WriteBytes(Dir() / "adjustment.ini.AbC123", "[COLORS]\r\n");
-    WriteBytes(Dir() / "adjustment.ini.zz9ZZ9", "");
-    std::filesystem::create_directory(Dir() / "adjustment.ini.dir123");
+// A replacement's own temporary file is ".name.rezistika-XXXXXX.tmp". One that an interrupted
+// replacement left goes at the next write of that file once it is some seconds old; a young one
+// may be a live writer's and stays. The user's own files of any other name stay, whatever they
+// look like, for settings and list writes alike.
+TEST_F(WriteSettingsFileTest, WritesRemoveOnlyTheirOwnStaleTemporaryFiles) {
+    const auto age = [](const std::filesystem::path& file) {
+        std::filesystem::last_write_time(
+            file, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+    };
+    for (const char* target : {"adjustment.ini", "results.txt"}) {
+        SCOPED_TRACE(target);
+        const std::string name = target;
+        const std::vector<std::string> kept = {name + ".backup",
+                                               name + ".241225",
+                                               name + ".2024v1",
+                                               name + ".AbC123",
+                                               name + ".bak",
+                                               "other.bak",
+                                               "." + name + ".rezistika-AbC12.tmp",
+                                               "." + name + ".rezistika-AbC123.txt",
+                                               ".other.rezistika-AbC123.tmp"};
+        for (const std::string& file : kept) {
+            WriteBytes(Dir() / file, "the user's");
+            age(Dir() / file);
+        }
+        const std::string stale = "." + name + ".rezistika-zz9ZZ9.tmp";
+        const std::string young = "." + name + ".rezistika-AbC123.tmp";
+        WriteBytes(Dir() / stale, "[COLORS]\r\n");
+        age(Dir() / stale);
+        WriteBytes(Dir() / young, "");
+        std::filesystem::create_directory(Dir() / ("." + name + ".rezistika-dir123.tmp"));
+        age(Dir() / ("." + name + ".rezistika-dir123.tmp"));
 
-    WriteSettingsFile(IniFile(), DesignedRecord(1, false));
-    std::vector<std::string> expected = kept;
-    expected.insert(expected.end(), {"adjustment.ini", "adjustment.ini.dir123"});
-    std::ranges::sort(expected);
-    std::vector<std::string> listing;
-    for (const auto& entry : std::filesystem::directory_iterator(Dir())) {
-        listing.push_back(entry.path().filename().string());
+        if (name == "adjustment.ini") {
+            WriteSettingsFile(IniFile(), DesignedRecord(1, false));
+        } else {
+            ASSERT_TRUE(files::ReplaceFileBytes(Dir() / name, "R1 = 1кОм  5%\r\n").ok());
+        }
+        std::vector<std::string> expected = kept;
+        expected.insert(expected.end(), {name, young, "." + name + ".rezistika-dir123.tmp"});
+        std::ranges::sort(expected);
+        EXPECT_EQ(Listing(Dir()), expected);
+        for (const std::string& file : kept) EXPECT_EQ(ReadBytes(Dir() / file), "the user's");
+        for (const std::string& file : Listing(Dir())) std::filesystem::remove_all(Dir() / file);
     }
-    std::ranges::sort(listing);
-    EXPECT_EQ(listing, expected);
 }
 
 }  // namespace

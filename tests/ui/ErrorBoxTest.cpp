@@ -2,7 +2,13 @@
 // Failures that leave a handler reach the application's error box, and the program goes on.
 
 #include "WindowTest.h"
+
+#include <QScreen>
+
+#include "settings/SettingsLocation.h"
 #include "ui/ErrorBox.h"
+
+using namespace Qt::StringLiterals;
 
 TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAboveIt) {
     EXPECT_EQ(ui::ErrorBoxText("Unable to write to /x/adjustment.ini"),
@@ -13,6 +19,14 @@ TEST(ErrorBoxText, AddsAFullStopAfterCharactersThatSortAboveIt) {
     EXPECT_EQ(ui::ErrorBoxText(""), "");
 }
 
+// What the window has no words for still reaches the box in a Russian sentence.
+TEST_F(WindowTest, AnUnexpectedFailureIsShownAfterARussianLead) {
+    ui::Guarded(nullptr, [] { throw std::length_error("basic_string::_M_create"); })();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, u"Непредвиденная ошибка: basic_string::_M_create."_s);
+    EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
+}
+
 // A directory where the settings file should be: no write can succeed, even for root.
 class FailingSaveTest : public WindowTest {
   protected:
@@ -21,8 +35,8 @@ class FailingSaveTest : public WindowTest {
         ASSERT_TRUE(QDir::current().mkdir("adjustment.ini"));
     }
     QString expectedMessage() const {
-        return "Unable to write to " + QDir::current().absoluteFilePath("adjustment.ini") +
-               ": it is not a regular file.";
+        return "Не удалось сохранить настройки в файл " +
+               QDir::current().absoluteFilePath("adjustment.ini") + ": это не обычный файл.";
     }
 };
 
@@ -64,4 +78,51 @@ TEST_F(FailingSaveTest, AChoiceThatCouldNotBeSavedIsKeptAndTheFailureReportedOnc
     ASSERT_TRUE(QDir::current().mkdir("adjustment.ini"));
     chooseBandCount("4");
     EXPECT_EQ(shown.size(), 2u) << "a failure after a successful save is reported again";
+}
+
+// Settings in a directory whose path is far longer than the screen is wide, under a file, so
+// that no write can succeed.
+class LongPathTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        writeFile("blocker", "a file, not a directory");
+        longDirectory = QDir::current().filePath("blocker");
+        for (int i = 0; i < 60; ++i) longDirectory += u"/очень-длинное-имя-папки"_s;
+        settings::ChooseSettingsDirectory(longDirectory.toStdU16String());
+    }
+    void TearDown() override {
+        settings::ChooseSettingsDirectory({});
+        WindowTest::TearDown();
+    }
+    QString longDirectory;
+};
+
+// The path is elided in the middle, so that the box and its button stay on the screen; the
+// whole path is the box's tool tip and its details.
+TEST_F(LongPathTest, TheErrorBoxFitsTheScreenAndKeepsTheWholePath) {
+    const QString path = longDirectory + u"/adjustment.ini"_s;
+    answerNext([&](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        box.show();
+        QCoreApplication::processEvents();
+        const QRect screen = box.screen()->availableGeometry();
+        EXPECT_LE(box.frameGeometry().height(), screen.height());
+        EXPECT_LE(box.frameGeometry().width(), screen.width());
+        EXPECT_TRUE(box.text().startsWith(u"Не удалось сохранить настройки в файл "_s +
+                                          QDir::current().filePath("blocker")))
+            << box.text().toStdString();
+        EXPECT_TRUE(box.text().contains(u'…'));
+        EXPECT_TRUE(
+            box.text().endsWith(u"/adjustment.ini: в этой папке нельзя создать новый "
+                                u"файл, чтобы безопасно заменить прежний (часть пути не "
+                                u"является папкой)"_s))
+            << box.text().right(200).toStdString();
+        EXPECT_EQ(box.toolTip(), path);
+        EXPECT_EQ(box.detailedText(), path);
+        box.hide();
+        return int(QMessageBox::Ok);
+    });
+    openAndRefresh();
+    EXPECT_EQ(shown.size(), 1u);
 }

@@ -66,6 +66,18 @@ TEST_P(ListCodePageTest, AListTheCodePageHoldsIsSavedInItWithoutAQuestion) {
     EXPECT_EQ(readFile("list.txt"), inCodePage(u"R1 = 4,7 кОм  5%\r\nR2 = 10 Ом"_s));
 }
 
+// Shift+Enter breaks a line inside a paragraph (U+2028): saved as the list's line break, and no
+// character the code page lacks.
+TEST_P(ListCodePageTest, ALineBrokenWithShiftEnterIsSavedAsCrLfWithoutAQuestion) {
+    list()->insertPlainText(u"R1 = 4,7 кОм"_s);
+    QTest::keyClick(list(), Qt::Key_Return, Qt::ShiftModifier);
+    list()->insertPlainText(u"R2 = 10 Ом"_s);
+    ASSERT_TRUE(list()->document()->toRawText().contains(QChar::LineSeparator));
+    saveListAs(QDir::current().filePath("list.txt"));
+    EXPECT_EQ(shown.size(), 1u) << "the save dialog alone";
+    EXPECT_EQ(readFile("list.txt"), inCodePage(u"R1 = 4,7 кОм\r\nR2 = 10 Ом"_s));
+}
+
 TEST_P(ListCodePageTest, CharactersTheCodePageLacksAskForUtf8OrNothing) {
     const QString typed = u"R1 = 4,7 кОм ä € 😀 中 ä"_s;
     const struct {

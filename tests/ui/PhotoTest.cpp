@@ -434,10 +434,22 @@ TEST_F(PhotoTest, CtrlVOpensAPictureFileOrAnImageOnTheClipboard) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[2].text, "В буфере обмена нет фото: скопируйте изображение или файл с ним.");
 
+    // A copy that cannot be written is reported with its path: here the temporary folder is
+    // a file.
+    writeFile(directory.filePath("file"), "");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", directory.filePath("file").toUtf8());
+    clipboard->setImage(image);
+    press(Qt::Key_V);
+    tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[3].text, "Не удалось записать изображение из буфера обмена во временный файл " +
+                                 directory.filePath("file/rezistika-photo-XXXXXX.png") + ".");
+
     // In the designator field Ctrl+V pastes text, as in any field.
     clipboard->setText("12");
     child("Edit1")->setFocus();
     press(Qt::Key_V);
-    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "12");
 }

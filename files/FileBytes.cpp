@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "settings/FileBytes.h"
+#include "files/FileBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <array>
 #include <cerrno>
 
-namespace settings {
+namespace files {
 namespace {
 
 using State = FileContent::State;
@@ -50,4 +50,4 @@ FileContent ReadFileBytes(const std::filesystem::path& file, std::uintmax_t maxS
     return content;
 }
 
-}  // namespace settings
+}  // namespace files

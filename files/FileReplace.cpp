@@ -1,77 +1,98 @@
 // SPDX-License-Identifier: MIT
+#include "files/FileReplace.h"
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <random>
 
-#include "settings/FileBytes.h"
+#include "files/FileBytes.h"
 
-namespace settings {
+namespace files {
 namespace {
 
 constexpr int kMaxLinks = 40;  // as the kernel follows them
 constexpr std::string_view kNameLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandomLetters = 6;
+// Temporary files are ".name.rezistika-XXXXXX.tmp": a name no user gives a file of their own.
+constexpr std::string_view kMarker = ".rezistika-";
+constexpr std::string_view kSuffix = ".tmp";
+// A temporary file this much older than now belongs to no live replacement, unless its
+// writer's lock on it says otherwise.
+constexpr auto kStaleAge = std::chrono::seconds(10);
 
 std::filesystem::path DirectoryOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
-// Follows links in `file` while they belong to this user, up to the file a write changes.
-WriteResult FollowOwnLinks(std::filesystem::path& file) {
-    for (int followed = 0; followed < kMaxLinks; ++followed) {
-        struct stat status {};
-        if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            return WriteResult::Written();
-        }
-        if (status.st_uid != ::geteuid()) return WriteResult::Failed(WriteFault::ForeignLink, 0);
-        std::error_code error;
-        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
-        if (error) return WriteResult::Failed(WriteFault::NotAFile, error.value());
-        file = DirectoryOf(file) / target;
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+    return "." + file.filename().string() + std::string(kMarker);
+}
+
+// ".name.rezistika-XXXXXX.tmp": a temporary file of a replacement of "name".
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + kRandomLetters + kSuffix.size() ||
+        !name.starts_with(prefix) || !name.ends_with(kSuffix)) {
+        return false;
     }
-    return WriteResult::Failed(WriteFault::NotAFile, ELOOP);
+    return std::ranges::all_of(name.substr(prefix.size(), kRandomLetters), [](char c) {
+        return kNameLetters.find(c) != std::string_view::npos;
+    });
 }
 
-// "name.XXXXXX": a temporary file of a replacement of "name".
-bool IsTemporaryName(std::string_view name, std::string_view of) {
-    return name.size() == of.size() + 1 + kRandomLetters && name.starts_with(of) &&
-           name[of.size()] == '.' && std::ranges::all_of(name.substr(of.size() + 1), [](char c) {
-               return kNameLetters.find(c) != std::string_view::npos;
-           });
+// A leftover of a replacement that ended without cleaning up: this user's regular file, not
+// changed for a while and not locked by a writer that is still at work on it.
+bool IsStale(const std::filesystem::path& temporary) {
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat status {};
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const bool stale = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                       status.st_uid == ::geteuid() &&
+                       now - std::chrono::seconds(status.st_mtim.tv_sec) > kStaleAge &&
+                       (::flock(fd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK);
+    struct stat named {};
+    const bool same = ::lstat(temporary.c_str(), &named) == 0 && named.st_dev == status.st_dev &&
+                      named.st_ino == status.st_ino;
+    ::close(fd);
+    return stale && same;
 }
 
-// Removes this user's regular files named as temporary files of the file's replacement.
+// Removes the stale temporary files of the file's replacements; nothing else.
 void RemoveLeftovers(const std::filesystem::path& file) {
-    const std::string of = file.filename().string();
+    const std::string prefix = TemporaryPrefix(file);
     std::error_code error;
     for (std::filesystem::directory_iterator entry(DirectoryOf(file), error), end;
          !error && entry != end; entry.increment(error)) {
-        if (!IsTemporaryName(entry->path().filename().string(), of)) continue;
-        struct stat status {};
-        if (::lstat(entry->path().c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-            status.st_uid == ::geteuid()) {
+        if (IsTemporaryName(entry->path().filename().string(), prefix) && IsStale(entry->path())) {
             ::unlink(entry->path().c_str());
         }
     }
 }
 
-// A new file "name.XXXXXX" beside the file, open for writing; -1 with errno when none can be
-// made.
+// A new temporary file beside the file, open for writing and locked while this process works
+// on it; -1 with errno when none can be made.
 int CreateTemporary(const std::filesystem::path& file, mode_t mode,
                     std::filesystem::path& temporary) {
     static std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<std::size_t> letter(0, kNameLetters.size() - 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = file.filename().string() + ".";
+        std::string name = TemporaryPrefix(file);
         for (std::size_t i = 0; i < kRandomLetters; ++i) name += kNameLetters[letter(random)];
-        temporary = DirectoryOf(file) / name;
+        temporary = DirectoryOf(file) / (name + std::string(kSuffix));
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd >= 0) {
+            // Where the file system has no such locks, the file's age alone keeps it.
+            static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
+            return fd;
+        }
+        if (errno != EEXIST) return fd;
     }
     return -1;
 }
@@ -97,6 +118,21 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 }  // namespace
+
+WriteResult FollowOwnLinks(std::filesystem::path& file) {
+    for (int followed = 0; followed < kMaxLinks; ++followed) {
+        struct stat status {};
+        if (::lstat(file.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return WriteResult::Written();
+        }
+        if (status.st_uid != ::geteuid()) return WriteResult::Failed(WriteFault::ForeignLink, 0);
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(file, error);
+        if (error) return WriteResult::Failed(WriteFault::NotAFile, error.value());
+        file = DirectoryOf(file) / target;
+    }
+    return WriteResult::Failed(WriteFault::NotAFile, ELOOP);
+}
 
 WriteResult ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path file = path;
@@ -130,4 +166,4 @@ WriteResult ReplaceFileBytes(const std::filesystem::path& path, std::string_view
     return result;
 }
 
-}  // namespace settings
+}  // namespace files
