@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ReadPhotoCommand.h"
 #include "settings/SettingsLocation.h"
 
 namespace {
@@ -67,6 +68,10 @@ struct Options {
         QStringLiteral("xdg-config"),
         QStringLiteral("Keep adjustment.ini in $XDG_CONFIG_HOME/rezistika (by default "
                        "~/.config/rezistika), as a start from the application menu does.")};
+    QCommandLineOption readPhoto{
+        QStringLiteral("read-photo"),
+        QStringLiteral("Print the readings of the resistor on the photo <file> as JSON and exit."),
+        QStringLiteral("file")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options) {
@@ -77,7 +82,8 @@ void Describe(QCommandLineParser& parser, const Options& options) {
         "Settings live in adjustment.ini in the working directory unless an option below\n"
         "chooses another place. Qt's standard options (-platform, -style, ...) work too."));
     // Help without --help-all: Qt's own options are the toolkit's, documented with it.
-    parser.addOptions({options.help, options.version, options.settingsDir, options.configHome});
+    parser.addOptions({options.help, options.version, options.settingsDir, options.configHome,
+                       options.readPhoto});
 }
 
 // The XDG config place, or the working directory with a word on standard error where there is
@@ -112,6 +118,12 @@ std::optional<int> Apply(const QCommandLineParser& parser, const Options& option
     if (!parser.positionalArguments().isEmpty()) {
         return UsageError(
             QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    }
+    if (parser.isSet(options.readPhoto)) {
+        if (parser.optionNames().size() > 1) {
+            return UsageError(QStringLiteral("--read-photo takes one file and no other option."));
+        }
+        return ReadPhoto(parser.value(options.readPhoto).toLatin1().toStdString());
     }
     if (parser.isSet(options.settingsDir) && parser.isSet(options.configHome)) {
         return UsageError(QStringLiteral("--settings-dir and --xdg-config exclude each other."));

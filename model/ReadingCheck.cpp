@@ -156,4 +156,14 @@ std::optional<ReadingCheck> CheckValue(Ohms value, std::string_view tolerance,
     return CheckOf(exact, tolerance, decimalSeparator);
 }
 
+Plausibility ReadingPlausibility(int band1, int band2, int band3, int band4, int band5,
+                                 int bandCount) {
+    const auto layout = BandLayoutOf(bandCount);
+    if (!layout) return {};
+    const Bands bands{band1, band2, band3, band4, band5};
+    if (!CanBeRead(bands, *layout)) return {};
+    const BandReading reading = *ReadBands(bands, *layout);
+    return {true, IsStandard(*SeriesOf(reading.tolerance), DecadeOf(reading.Value()).threeDigits)};
+}
+
 }  // namespace model

@@ -49,4 +49,15 @@ std::optional<ReadingCheck> CheckReading(int band1, int band2, int band3, int ba
 std::optional<ReadingCheck> CheckValue(Ohms value, std::string_view tolerance,
                                        std::string_view decimalSeparator);
 
+// The check's verdict without its texts, cheap enough to weigh thousands of candidate
+// readings: whether a part could carry the bands (a first digit that is not 0, a digit in every
+// digit band, a multiplier, a tolerance band naming a tolerance of a series) and whether the
+// value is standard as CheckReading judges it.
+struct Plausibility {
+    bool readable = false;
+    bool standard = false;
+};
+Plausibility ReadingPlausibility(int band1, int band2, int band3, int band4, int band5,
+                                 int bandCount);
+
 }  // namespace model

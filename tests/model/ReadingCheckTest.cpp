@@ -264,3 +264,38 @@ TEST(ReadingCheckTest, NoCheckWithoutALayoutADigitOrAValue) {
 
 }  // namespace
 }  // namespace model
+
+// The verdict without texts agrees with the full check on every band set a part could carry,
+// and refuses the others: a first digit that is not 0, digits in the digit bands, a tolerance
+// band naming a tolerance of a series.
+TEST(ReadingCheckTest, PlausibilityAgreesWithTheCheck) {
+    constexpr int kBlack = 3, kOrange = 6, kYellow = 7, kWhite = 12;
+    for (const int bandCount : {3, 4, 5}) {
+        const int digits = bandCount == 5 ? 3 : 2;
+        std::array<int, 5> bands{};
+        const int combinations = bandCount == 5 ? 12 * 12 * 12 * 12 * 12 : 12 * 12 * 12 * 12;
+        for (int n = 0; n < combinations; ++n) {
+            int rest = n;
+            for (int i = 0; i < 5; ++i) {
+                bands[static_cast<std::size_t>(i)] = i < bandCount ? rest % 12 + 1 : 0;
+                rest /= 12;
+            }
+            bool readable = bands[0] > kBlack;
+            for (int i = 1; i < digits; ++i)
+                readable = readable && bands[static_cast<std::size_t>(i)] >= kBlack;
+            if (bandCount > 3) {
+                const int tolerance = bands[static_cast<std::size_t>(bandCount - 1)];
+                readable = readable && tolerance != kBlack && tolerance != kOrange &&
+                           tolerance != kYellow && tolerance != kWhite;
+            }
+            const model::Plausibility plausibility = model::ReadingPlausibility(
+                bands[0], bands[1], bands[2], bands[3], bands[4], bandCount);
+            ASSERT_EQ(plausibility.readable, readable) << bandCount << " bands, case " << n;
+            if (!readable) continue;
+            const auto check = model::CheckReading(bands[0], bands[1], bands[2], bands[3], bands[4],
+                                                   bandCount, ",");
+            ASSERT_TRUE(check.has_value());
+            ASSERT_EQ(plausibility.standard, check->standard) << bandCount << " bands, case " << n;
+        }
+    }
+}

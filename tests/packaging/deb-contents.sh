@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # deb-contents.sh CPACK BUILD_DIR VERSION LINTIAN: build the Debian package of BUILD_DIR with CPACK in a
 # temporary directory and check that it carries VERSION, the library dependencies found by
-# dpkg-shlibdeps, the recommended packages and every installed file, with each of the icon's
-# renderings of its theme size; and that LINTIAN finds no error and no warning in it.
+# dpkg-shlibdeps (the photo reader's OpenCV among them), the recommended packages and every
+# installed file, with each of the icon's renderings of its theme size; and that LINTIAN finds
+# no error and no warning in it.
 set -euo pipefail
 cpack=$1 build_dir=$2 version=$3 lintian=$4
 out=$(mktemp -d)
@@ -23,6 +24,7 @@ expect_field() {
 expect_field Package '^rezistika$'
 expect_field Version "^${version//./\\.}$"
 expect_field Depends 'libqt6widgets6'
+expect_field Depends 'libopencv-imgproc406'
 expect_field Recommends '^fonts-liberation, qt6-translations-l10n$'
 
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
@@ -33,6 +35,7 @@ for size in "${icon_sizes[@]}"; do
 done
 for path in \
     ./usr/bin/rezistika \
+    ./usr/libexec/rezistika/rezistika-photo \
     ./usr/share/applications/org.rezistika.Rezistika.desktop \
     ./usr/share/icons/hicolor/scalable/apps/org.rezistika.Rezistika.svg \
     "${icons[@]}" \

@@ -453,3 +453,24 @@ TEST_F(PhotoTest, CtrlVOpensAPictureFileOrAnImageOnTheClipboard) {
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "12");
 }
+
+// A photo of the test rig through the real reader, `rezistika --read-photo`: the resistor is
+// outlined, its bands named, and OK enters the first proposal.
+TEST_F(PhotoTest, TheRealReaderReadsARigPhoto) {
+    ui::SetPhotoReaderCommand(ui::PhotoReaderCommand{REZISTIKA_PROGRAM, {"--read-photo"}});
+    openAndRefresh();
+    QStringList seen;
+    QString said, described;
+    answerNext(afterReading([&](QDialog& dialog) {
+        seen = rows(dialog);
+        said = status(dialog);
+        described = dialog.findChild<QWidget*>("PhotoView")->accessibleDescription();
+    }));
+    window->OpenPhoto(RIG_PHOTO);
+    ASSERT_FALSE(seen.isEmpty()) << said.toStdString();
+    EXPECT_LE(seen.size(), 5);
+    const QString colours = seen[0].section(" — ", 0, 0);
+    EXPECT_EQ(seen[0].section(" — ", 1), result() + " " + tolerance());
+    EXPECT_EQ(window->bandCount(), colours.count(", ") + 1);
+    EXPECT_TRUE(described.startsWith("Резистор обведён, полосы: ")) << described.toStdString();
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The body turned onto its axis and its colour along it: one colour per step from one end
+// to the other, glare and shadowed edges left out.
+
+#include <opencv2/core.hpp>
+#include <vector>
+
+namespace photo {
+
+struct Strip {
+    cv::Point2f start;           // photo point of the profile's first step
+    cv::Point2f step;            // photo offset from one step to the next
+    std::vector<cv::Vec3f> bgr;  // 0..1, one per step
+};
+
+// rect: the body on the photo, its long side the axis.
+Strip ColourAlongAxis(const cv::Mat& bgr, const cv::RotatedRect& rect);
+
+}  // namespace photo

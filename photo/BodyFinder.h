@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Where the resistor's body may lie on a photo: blobs that stand out against the photo's
+// dominant colour, freed of their leads, elongated as a body is. The dominant colour is the
+// background unless the body fills the frame; it is also the first reference for white.
+
+#include <opencv2/core.hpp>
+#include <vector>
+
+namespace photo {
+
+struct Scene {
+    cv::Vec3f background;                 // mean BGR of the photo's most common colour
+    std::vector<cv::RotatedRect> bodies;  // likeliest first, at most a few
+};
+
+// bgr: 8-bit, three channels.
+Scene FindBodies(const cv::Mat& bgr);
+
+// The body of a close-up that fills the frame: centred, along the direction the colour edges
+// change most (across the bands).
+cv::RotatedRect WholeFrameBody(const cv::Mat& bgr);
+
+}  // namespace photo

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Reads a resistor from a photo: finds the body, takes its colours along the axis balanced
+// against the photo's own white, finds the bands and ranks the readings they allow.
+
+#include <opencv2/core.hpp>
+
+#include "photo/Proposal.h"
+
+namespace photo {
+
+// bgr: 8-bit, three channels, any size. Never throws for any picture.
+PhotoReading ReadPhoto(const cv::Mat& bgr);
+
+}  // namespace photo

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Bounds the reader process puts on itself, so that no file makes it hang or take the
+// machine's memory: a limit on its writable memory, one worker thread for OpenCV and for Qt's
+// image conversions, and a deadline after which it stops with one line on standard error.
+
+namespace photo {
+
+inline constexpr unsigned long long kMemoryBytes = 300ULL << 20;
+inline constexpr unsigned kDeadlineSeconds = 20;
+
+// deadlineMessage: the line written (with its newline) when the deadline passes; kept.
+void LimitProcess(const char* deadlineMessage);
+
+}  // namespace photo

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "photo/ReadingJson.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <string>
+
+#include "photo/BandColours.h"
+
+namespace photo {
+namespace {
+
+QJsonArray PointJson(const Point& point, double scale) {
+    return {std::round(point.x * scale), std::round(point.y * scale)};
+}
+
+QJsonObject ProposalJson(const Proposal& proposal) {
+    QJsonArray bands;
+    for (const int colour : proposal.colours) {
+        bands.append(QLatin1String(kColourNames[static_cast<std::size_t>(colour - 1)]));
+    }
+    return {{QStringLiteral("bands"), bands},
+            {QStringLiteral("value_ohms"), OhmsNumber(proposal.value)},
+            {QStringLiteral("tolerance"), QString::fromStdString(proposal.tolerance)},
+            // Rounding keeps the order: a score never rises down the list.
+            {QStringLiteral("score"), std::round(proposal.score * 1000) / 1000}};
+}
+
+}  // namespace
+
+double OhmsNumber(model::Ohms value) {
+    // Through the decimal text, so that the number is the one nearest the exact value.
+    return std::stod(std::to_string(value.mantissa) + 'e' + std::to_string(value.exponent));
+}
+
+QByteArray ReadingJson(const QString& file, int width, int height, const PhotoReading& reading,
+                       double scale) {
+    QJsonObject answer{{QStringLiteral("file"), file},
+                       {QStringLiteral("width"), width},
+                       {QStringLiteral("height"), height}};
+    QJsonArray proposals;
+    for (const Proposal& proposal : reading.proposals) proposals.append(ProposalJson(proposal));
+    answer.insert(QStringLiteral("proposals"), proposals);
+    if (reading.proposals.empty()) {
+        answer.insert(QStringLiteral("reason"), QString::fromStdString(reading.reason));
+        return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    }
+    QJsonArray body;
+    for (const Point& corner : reading.body) body.append(PointJson(corner, scale));
+    answer.insert(QStringLiteral("body"), body);
+    QJsonArray marks;
+    for (const BandMark& mark : reading.bands) {
+        marks.append(
+            QJsonObject{{QStringLiteral("at"), PointJson(mark.centre, scale)},
+                        {QStringLiteral("colour"),
+                         QLatin1String(kColourNames[static_cast<std::size_t>(mark.colour - 1)])}});
+    }
+    answer.insert(QStringLiteral("band_marks"), marks);
+    return QJsonDocument(answer).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace photo

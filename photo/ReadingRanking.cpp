@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: MIT
+#include "photo/ReadingRanking.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <numeric>
+
+#include "model/BandLayout.h"
+#include "model/BandReading.h"
+#include "model/Nominal.h"
+#include "model/ReadingCheck.h"
+#include "photo/BandColours.h"
+
+namespace photo {
+namespace {
+
+constexpr std::size_t kPool = 6;          // the clearest bands considered at all
+constexpr std::size_t kColoursTried = 3;  // per band, the likeliest colours
+constexpr double kCertain = 0.5;          // of the clearest band's prominence: surely a band
+constexpr double kLeftOutCost = 1.0 / 8;  // nats per ΔE of prominence of a band left out
+constexpr double kNonStandard = -3.0;     // log odds of a value outside the series
+constexpr double kRareMultiplier = -4.0;  // violet, grey and white multipliers
+constexpr double kWideGap = 1.25;         // the gap before the tolerance band is wider
+constexpr double kGapEvidence = 1.1;      // nats for a clear gap at one end
+
+double BandCountPrior(int count) {
+    switch (count) {
+        case 3:
+            return std::log(0.15);
+        case 4:
+            return std::log(0.55);
+        default:
+            return std::log(0.30);
+    }
+}
+
+// Four-band parts are mostly 5% or 10% (carbon film), five-band parts mostly 1% or 2% (metal
+// film); finer tolerances are rarer still.
+double TolerancePrior(int colour, int bandCount) {
+    constexpr int kSilver = 1, kGold = 2, kBrown = 4, kRed = 5;
+    const bool wide = colour == kSilver || colour == kGold;
+    const bool precise = colour == kBrown || colour == kRed;
+    if (bandCount == 4) return wide ? 0 : std::log(precise ? 0.25 : 0.1);
+    return precise ? 0 : std::log(wide ? 0.4 : 0.3);
+}
+
+// Positive when the widest gap lies before the last band, negative when after the first.
+double GapEvidence(const std::vector<double>& positions) {
+    if (positions.size() < 4) return 0;
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < positions.size(); ++i) {
+        gaps.push_back(std::abs(positions[i] - positions[i - 1]));
+    }
+    const double first = gaps.front(), last = gaps.back();
+    const double inner = *std::max_element(gaps.begin() + 1, gaps.end() - 1);
+    if (last > kWideGap * std::max(first, inner)) return kGapEvidence;
+    if (first > kWideGap * std::max(last, inner)) return -kGapEvidence;
+    return 0;
+}
+
+struct Choice {
+    std::vector<std::size_t> bands;  // reading order
+    double logOdds;                  // of the choice of bands and their order
+};
+
+// Every set of 3..5 pool bands holding all certain ones, in both orders.
+std::vector<Choice> BandChoices(const BandSearch& search) {
+    std::vector<std::size_t> order(search.bands.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return search.bands[a].prominence > search.bands[b].prominence;
+    });
+    if (order.size() > kPool) order.resize(kPool);
+    const double clearest = search.bands[order.front()].prominence;
+
+    std::vector<Choice> choices;
+    const unsigned subsets = 1U << order.size();
+    for (unsigned subset = 1; subset < subsets; ++subset) {
+        std::vector<std::size_t> chosen;
+        double leftOut = 0;
+        bool certainLeftOut = false;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const double prominence = search.bands[order[i]].prominence;
+            if ((subset >> i) & 1U) {
+                chosen.push_back(order[i]);
+            } else {
+                leftOut += prominence;
+                certainLeftOut = certainLeftOut || prominence >= kCertain * clearest;
+            }
+        }
+        if (certainLeftOut || chosen.size() < 3 || chosen.size() > 5) continue;
+        std::sort(chosen.begin(), chosen.end());
+        std::vector<double> positions;
+        for (std::size_t band : chosen) positions.push_back(search.bands[band].position);
+        const double base =
+            BandCountPrior(static_cast<int>(chosen.size())) - kLeftOutCost * leftOut;
+        const double gaps = GapEvidence(positions);
+        choices.push_back({chosen, base + gaps});
+        std::reverse(chosen.begin(), chosen.end());
+        choices.push_back({chosen, base - gaps});
+    }
+    return choices;
+}
+
+struct Candidate {
+    std::array<int, 5> colours{};
+    std::vector<std::size_t> bands;
+    double logOdds;
+};
+
+// The likeliest colours of each band tried in every combination a part could carry.
+void AddReadings(const Choice& choice, const std::vector<ColourOdds>& odds,
+                 std::vector<Candidate>& out) {
+    const std::size_t count = choice.bands.size();
+    const int bandCount = static_cast<int>(count);
+    const model::BandLayout layout = *model::BandLayoutOf(bandCount);
+    std::vector<std::array<int, kColoursTried>> tried(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ColourOdds& band = odds[choice.bands[i]];
+        std::array<int, model::kColourCount> colours;
+        std::iota(colours.begin(), colours.end(), 1);
+        std::partial_sort(colours.begin(), colours.begin() + kColoursTried, colours.end(),
+                          [&](int a, int b) {
+                              return band[static_cast<std::size_t>(a - 1)] >
+                                     band[static_cast<std::size_t>(b - 1)];
+                          });
+        std::copy_n(colours.begin(), kColoursTried, tried[i].begin());
+    }
+    std::size_t combinations = 1;
+    for (std::size_t i = 0; i < count; ++i) combinations *= kColoursTried;
+    for (std::size_t combination = 0; combination < combinations; ++combination) {
+        std::array<int, 5> colours{};
+        double logOdds = choice.logOdds;
+        std::size_t rest = combination;
+        for (std::size_t i = 0; i < count; ++i) {
+            colours[i] = tried[i][rest % kColoursTried];
+            rest /= kColoursTried;
+            logOdds += std::log(odds[choice.bands[i]][static_cast<std::size_t>(colours[i] - 1)]);
+        }
+        const model::Plausibility plausibility = model::ReadingPlausibility(
+            colours[0], colours[1], colours[2], colours[3], colours[4], bandCount);
+        if (!plausibility.readable) continue;
+        if (!plausibility.standard) logOdds += kNonStandard;
+        const int multiplier = colours[static_cast<std::size_t>(layout.multiplierBand - 1)];
+        if (*model::MultiplierExponentOf(multiplier) >= 7) logOdds += kRareMultiplier;
+        if (layout.toleranceBand) {
+            logOdds += TolerancePrior(colours[static_cast<std::size_t>(*layout.toleranceBand - 1)],
+                                      bandCount);
+        }
+        out.push_back({colours, choice.bands, logOdds});
+    }
+}
+
+Proposal ProposalOf(const Candidate& candidate, std::size_t count, double score) {
+    const auto& c = candidate.colours;
+    const int bandCount = static_cast<int>(count);
+    Proposal proposal;
+    proposal.colours.assign(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(count));
+    proposal.value = model::ReadBands(c, *model::BandLayoutOf(bandCount))->Value();
+    proposal.tolerance =
+        model::CalcNominal(c[0], c[1], c[2], c[3], c[4], bandCount, ",").tolerance.value_or("");
+    proposal.score = score;
+    return proposal;
+}
+
+}  // namespace
+
+std::vector<RankedReading> RankReadings(const BandSearch& search) {
+    if (search.bands.size() < 3) return {};
+    std::vector<ColourOdds> odds;
+    for (const FoundBand& band : search.bands) odds.push_back(BandColourOdds(band.lab));
+
+    std::vector<Candidate> candidates;
+    for (const Choice& choice : BandChoices(search)) AddReadings(choice, odds, candidates);
+    if (candidates.empty()) return {};
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.logOdds > b.logOdds; });
+    const double best = candidates.front().logOdds;
+    double total = 0;
+    for (const Candidate& candidate : candidates) total += std::exp(candidate.logOdds - best);
+
+    std::vector<RankedReading> ranked;
+    std::vector<std::vector<int>> seen;
+    for (const Candidate& candidate : candidates) {
+        if (ranked.size() == kMaxProposals) break;
+        const std::size_t count = candidate.bands.size();
+        Proposal proposal =
+            ProposalOf(candidate, count, std::exp(candidate.logOdds - best) / total);
+        if (std::find(seen.begin(), seen.end(), proposal.colours) != seen.end()) continue;
+        seen.push_back(proposal.colours);
+        ranked.push_back({std::move(proposal), candidate.bands});
+    }
+    return ranked;
+}
+
+}  // namespace photo
