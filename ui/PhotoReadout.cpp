@@ -17,17 +17,14 @@ namespace ui {
 
 namespace {
 
-// The reader's colour names, by colour number − 1.
-constexpr std::array<QLatin1StringView, model::kColourCount> kReaderColourNames{
-    "silver"_L1, "gold"_L1,  "black"_L1, "brown"_L1,  "red"_L1,  "orange"_L1,
-    "yellow"_L1, "green"_L1, "blue"_L1,  "violet"_L1, "grey"_L1, "white"_L1,
-};
-
 // The colour number of a reader's colour name; 0 for any other value.
 int ColourNamed(const QJsonValue& name) {
     const QString text = name.toString();
-    for (std::size_t index = 0; index < kReaderColourNames.size(); ++index) {
-        if (text == kReaderColourNames[index]) return static_cast<int>(index) + 1;
+    for (std::size_t index = 0; index < model::kColourNames.size(); ++index) {
+        const std::string_view known = model::kColourNames[index];
+        if (text == QLatin1StringView(known.data(), static_cast<qsizetype>(known.size()))) {
+            return static_cast<int>(index) + 1;
+        }
     }
     return model::kNoColour;
 }
