@@ -23,13 +23,9 @@ namespace ui {
 PhotoOpening::PhotoOpening(const FormBuilder& build, QMenu& menu, const BandsEntry& entry)
     : form_(build.form()),
       entry_(entry),
-      openItem_(build.menuItem(&menu, u"N6"_s, u"Открыть фото…"_s)),
-      pasteItem_(build.menuItem(&menu, u"N7"_s, u"Вставить фото"_s)) {
-    openItem_->setShortcut(QKeySequence::Open);
-    // A text field that has the focus takes Ctrl+V for itself.
-    pasteItem_->setShortcut(QKeySequence::Paste);
-    // The window holds the items too, so that their shortcuts work while the menu is closed.
-    form_.addActions({openItem_, pasteItem_});
+      openItem_(build.menuItem(&menu, u"N6"_s, u"Открыть фото…"_s, QKeySequence::Open)),
+      // A text field that has the focus takes Ctrl+V for itself.
+      pasteItem_(build.menuItem(&menu, u"N7"_s, u"Вставить фото"_s, QKeySequence::Paste)) {
     form_.setAcceptDrops(true);
 }
 

@@ -57,8 +57,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             .show = [this] { Button2Click(); },
         });
     coloursByValue_ = std::make_unique<ui::ColoursByValue>(build, *reading_, *bandsEntry_);
-    smdCodes_ = std::make_unique<ui::SmdCodes>(build, coloursByValue_->resultMenu(), *reading_,
-                                               *bandsEntry_);
+    smdCodes_ = std::make_unique<ui::SmdCodes>(build, coloursByValue_->resultMenu(), *bandsEntry_);
     photoOpening_ =
         std::make_unique<ui::PhotoOpening>(build, coloursByValue_->resultMenu(), *bandsEntry_);
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
