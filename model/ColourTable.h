@@ -45,6 +45,12 @@ constexpr const ColourInfo& Colour(int colour) {
     return kColours[static_cast<std::size_t>(colour - 1)];
 }
 
+// The colours' names in English, as the photo reader writes them and the window reads them,
+// by colour number − 1.
+inline constexpr std::array<std::string_view, kColourCount> kColourNames{
+    "silver", "gold",  "black", "brown",  "red",  "orange",
+    "yellow", "green", "blue",  "violet", "grey", "white"};
+
 // The colour of a digit 0..9: black 0 up to white 9.
 constexpr int ColourOfDigit(int digit) { return digit + 3; }
 

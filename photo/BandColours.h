@@ -16,9 +16,4 @@ using ColourOdds = std::array<double, model::kColourCount>;
 // band: CIE L*a*b*, white balanced and evenly exposed.
 ColourOdds BandColourOdds(const cv::Vec3f& band);
 
-// English colour names as the reader prints them, by colour number − 1.
-inline constexpr std::array<const char*, model::kColourCount> kColourNames{
-    "silver", "gold",  "black", "brown",  "red",  "orange",
-    "yellow", "green", "blue",  "violet", "grey", "white"};
-
 }  // namespace photo

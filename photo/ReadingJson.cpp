@@ -6,11 +6,17 @@
 #include <QJsonObject>
 #include <cmath>
 #include <string>
+#include <string_view>
 
-#include "photo/BandColours.h"
+#include "model/ColourTable.h"
 
 namespace photo {
 namespace {
+
+QLatin1StringView NameOf(int colour) {
+    const std::string_view name = model::kColourNames[static_cast<std::size_t>(colour - 1)];
+    return {name.data(), static_cast<qsizetype>(name.size())};
+}
 
 QJsonArray PointJson(const Point& point, double scale) {
     return {std::round(point.x * scale), std::round(point.y * scale)};
@@ -19,7 +25,7 @@ QJsonArray PointJson(const Point& point, double scale) {
 QJsonObject ProposalJson(const Proposal& proposal) {
     QJsonArray bands;
     for (const int colour : proposal.colours) {
-        bands.append(QLatin1String(kColourNames[static_cast<std::size_t>(colour - 1)]));
+        bands.append(NameOf(colour));
     }
     return {{QStringLiteral("bands"), bands},
             {QStringLiteral("value_ohms"), OhmsNumber(proposal.value)},
@@ -52,10 +58,8 @@ QByteArray ReadingJson(const QString& file, int width, int height, const PhotoRe
     answer.insert(QStringLiteral("body"), body);
     QJsonArray marks;
     for (const BandMark& mark : reading.bands) {
-        marks.append(
-            QJsonObject{{QStringLiteral("at"), PointJson(mark.centre, scale)},
-                        {QStringLiteral("colour"),
-                         QLatin1String(kColourNames[static_cast<std::size_t>(mark.colour - 1)])}});
+        marks.append(QJsonObject{{QStringLiteral("at"), PointJson(mark.centre, scale)},
+                                 {QStringLiteral("colour"), NameOf(mark.colour)}});
     }
     answer.insert(QStringLiteral("band_marks"), marks);
     return QJsonDocument(answer).toJson(QJsonDocument::Compact);

@@ -97,6 +97,13 @@
     </message>
 </context>
 <context>
+    <name>MimePhoto</name>
+    <message>
+        <source>Не удалось записать изображение из буфера обмена во временный файл %1</source>
+        <translation>Could not write the picture from the clipboard to the temporary file %1</translation>
+    </message>
+</context>
+<context>
     <name>ModelWording</name>
     <message>
         <source>Серебрянный</source>
@@ -246,6 +253,104 @@
     <message>
         <source>В коде больше одной буквы R: R — десятичная запятая, она одна</source>
         <translation>The code has more than one R: R is the decimal mark, and there is one only</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoOpening</name>
+    <message>
+        <source>Открыть фото…</source>
+        <translation>Open photo…</translation>
+    </message>
+    <message>
+        <source>Вставить фото</source>
+        <translation>Paste photo</translation>
+    </message>
+    <message>
+        <source>Открыть фото</source>
+        <translation>Open photo</translation>
+    </message>
+    <message>
+        <source>Фото (%1)</source>
+        <translation>Photos (%1)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*.*)</source>
+        <translation>All files (*.*)</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет фото: скопируйте изображение или файл с ним</source>
+        <translation>The clipboard holds no photo: copy a picture or a file with one</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoReaderWording</name>
+    <message>
+        <source>нет такого файла</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл изображения</source>
+        <translation>it is a folder, not a picture file</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>файл больше 100 МБ</source>
+        <translation>the file is larger than 100 MB</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>это не изображение или его формат не поддерживается</source>
+        <translation>it is no picture, or its format is not supported</translation>
+    </message>
+    <message>
+        <source>изображение больше 50 мегапикселей</source>
+        <translation>the picture is larger than 50 megapixels</translation>
+    </message>
+    <message>
+        <source>файл JPEG обрезан</source>
+        <translation>the JPEG file is cut short</translation>
+    </message>
+    <message>
+        <source>изображение повреждено или не читается</source>
+        <translation>the picture is damaged or cannot be read</translation>
+    </message>
+    <message>
+        <source>Снимок слишком мал, чтобы различить резистор</source>
+        <translation>The photo is too small to make out a resistor</translation>
+    </message>
+    <message>
+        <source>Резистор на фото не найден</source>
+        <translation>No resistor was found in the photo</translation>
+    </message>
+    <message>
+        <source>Полосы резистора не различить: снимок размыт, засвечен или слишком мал</source>
+        <translation>The resistor&apos;s bands cannot be made out: the photo is blurred, overexposed or too small</translation>
+    </message>
+    <message>
+        <source>чтение фото заняло слишком много времени</source>
+        <translation>reading the photo took too long</translation>
+    </message>
+    <message>
+        <source>не хватило памяти, чтобы прочитать фото</source>
+        <translation>there was not enough memory to read the photo</translation>
+    </message>
+    <message>
+        <source>фото не удалось прочитать</source>
+        <translation>the photo could not be read</translation>
+    </message>
+    <message>
+        <source>программа чтения фото rezistika-photo не установлена</source>
+        <translation>the photo reader rezistika-photo is not installed</translation>
+    </message>
+    <message>
+        <source>программа чтения фото %1 не запускается: %2</source>
+        <translation>the photo reader %1 does not start: %2</translation>
     </message>
 </context>
 <context>
@@ -627,6 +732,87 @@ Save the list in UTF-8?</translation>
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PhotoDialog</name>
+    <message>
+        <source>Резистор по фото</source>
+        <translation>Resistor from a photo</translation>
+    </message>
+    <message>
+        <source>Чтение фото</source>
+        <translation>Reading the photo</translation>
+    </message>
+    <message>
+        <source>Предложения</source>
+        <translation>Proposals</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Резистор по фото: %1</source>
+        <translation>Resistor from a photo: %1</translation>
+    </message>
+    <message>
+        <source>Читаю фото…</source>
+        <translation>Reading the photo…</translation>
+    </message>
+    <message>
+        <source>Резистор не найден.</source>
+        <translation>No resistor found.</translation>
+    </message>
+    <message>
+        <source>Резистор не найден. %1</source>
+        <translation>No resistor found. %1</translation>
+    </message>
+    <message>
+        <source>Выберите верное чтение (лучшее — первое) и нажмите OK.</source>
+        <translation>Choose the right reading (the best comes first) and press OK.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PhotoReaderProcess</name>
+    <message>
+        <source>Не удалось запустить чтение фото: %1</source>
+        <translation>Could not start reading the photo: %1</translation>
+    </message>
+    <message>
+        <source>Чтение фото прервалось, не дав ответа</source>
+        <translation>Reading the photo stopped without an answer</translation>
+    </message>
+    <message>
+        <source>Фото не читается</source>
+        <translation>The photo cannot be read</translation>
+    </message>
+    <message>
+        <source>Фото не читается: %1</source>
+        <translation>The photo cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Чтение фото дало ответ, которого окно не понимает</source>
+        <translation>Reading the photo gave an answer the window does not understand</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PhotoView</name>
+    <message>
+        <source>Фото</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Резистор обведён</source>
+        <translation>Resistor outlined</translation>
+    </message>
+    <message>
+        <source>Полосы: %1</source>
+        <translation>Bands: %1</translation>
+    </message>
+    <message>
+        <source>%1, полосы: %2</source>
+        <translation>%1, bands: %2</translation>
     </message>
 </context>
 <context>

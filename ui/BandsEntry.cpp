@@ -3,6 +3,7 @@
 
 #include "model/BandLayout.h"
 #include "ui/ColourGrid.h"
+#include "ui/EntryDialog.h"
 #include "ui/Reading.h"
 #include "ui/StaticText.h"
 #include "ui/WindowSettings.h"
@@ -33,6 +34,11 @@ void BandsEntry::enter(int bandCount, std::array<int, 5> bands) const {
         if (colour != model::kNoColour) handlers_.pickCell(grid_.cell(column, colour));
     }
     handlers_.show();
+}
+
+void BandsEntry::enterAsked(EntryDialog& dialog) const {
+    if (!dialog.ask(reading_.bandCount())) return;
+    enter(dialog.choice().bandCount, dialog.choice().bands);
 }
 
 }  // namespace ui

@@ -13,6 +13,7 @@ class QObject;
 namespace ui {
 
 class ColourGrid;
+class EntryDialog;
 class Reading;
 class WindowSettings;
 
@@ -30,6 +31,8 @@ class BandsEntry {
     // `bands` are colour numbers by column, 0 for a band left out. A tolerance left out keeps
     // the chosen one, moved to the new tolerance column when the band count changes.
     void enter(int bandCount, std::array<int, 5> bands) const;
+    // Asks for an entry under the current band count and enters the bands of an accepted one.
+    void enterAsked(EntryDialog& dialog) const;
 
   private:
     const ColourGrid& grid_;

@@ -18,20 +18,17 @@ namespace ui {
 ColoursByValue::ColoursByValue(const FormBuilder& build, const Reading& reading,
                                const BandsEntry& entry)
     : form_(build.form()),
-      reading_(reading),
       entry_(entry),
       menu_(new QMenu(&form_)),
       item_(build.menuItem(menu_, u"N4"_s,
-                           QCoreApplication::translate("ColoursByValue", "Цвета по номиналу…"))) {
+                           QCoreApplication::translate("ColoursByValue", "Цвета по номиналу…"),
+                           Qt::CTRL | Qt::Key_L)) {
     StaticText* result = reading.resultLabel();
     result->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(result, &QWidget::customContextMenuRequested, &form_,
                      [this, result](const QPoint& at) { menu_->popup(result->mapToGlobal(at)); });
 
     menu_->setObjectName(u"PopupMenu2"_s);
-    item_->setShortcut(Qt::CTRL | Qt::Key_L);
-    // The window holds the item too, so that its shortcut works while the menu is closed.
-    form_.addAction(item_);
 }
 
 ValueDialog& ColoursByValue::dialog() {
@@ -39,10 +36,6 @@ ValueDialog& ColoursByValue::dialog() {
     return *dialog_;
 }
 
-void ColoursByValue::open() {
-    ValueDialog& asked = dialog();
-    if (!asked.ask(reading_.bandCount())) return;
-    entry_.enter(asked.choice().bandCount, asked.choice().bands);
-}
+void ColoursByValue::open() { entry_.enterAsked(dialog()); }
 
 }  // namespace ui

@@ -36,7 +36,6 @@ class ColoursByValue {
     ValueDialog& dialog();
 
     QWidget& form_;
-    const Reading& reading_;
     const BandsEntry& entry_;
     QMenu* menu_;
     QAction* item_;

@@ -30,4 +30,12 @@ QAction* FormBuilder::menuItem(QMenu* menu, const QString& name, const QString& 
     return item;
 }
 
+QAction* FormBuilder::menuItem(QMenu* menu, const QString& name, const QString& text,
+                               const QKeySequence& shortcut) const {
+    QAction* item = menuItem(menu, name, text);
+    item->setShortcut(shortcut);
+    form_.addAction(item);
+    return item;
+}
+
 }  // namespace ui

@@ -44,6 +44,10 @@ class FormBuilder {
 
     // A context-menu item.
     static QAction* menuItem(QMenu* menu, const QString& name, const QString& text);
+    // The same with a shortcut that works while the menu is closed: the window holds the item
+    // too.
+    QAction* menuItem(QMenu* menu, const QString& name, const QString& text,
+                      const QKeySequence& shortcut) const;
 
     // Connects a control's signal to `handler`, which may take the control as its sender.
     // What the handler throws reaches the error box; Qt's signal delivery never sees it.

@@ -13,13 +13,11 @@ namespace ui {
 
 class BandsEntry;
 class FormBuilder;
-class Reading;
 class SmdDialog;
 
 class SmdCodes {
   public:
-    SmdCodes(const FormBuilder& build, QMenu& resultMenu, const Reading& reading,
-             const BandsEntry& entry);
+    SmdCodes(const FormBuilder& build, QMenu& resultMenu, const BandsEntry& entry);
 
     // The result label's menu item N5 «SMD-код…», with the shortcut Ctrl+M.
     QAction* menuItem() const { return item_; }
@@ -33,7 +31,6 @@ class SmdCodes {
     SmdDialog& dialog();
 
     QWidget& form_;
-    const Reading& reading_;
     const BandsEntry& entry_;
     QAction* item_;
     SmdDialog* dialog_ = nullptr;  // built when first needed

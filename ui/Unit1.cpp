@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <memory>
 
 #include "ui/Accessibility.h"
 #include "ui/ApplicationTitle.h"
@@ -20,6 +21,7 @@
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
 #include "ui/GridKeyboard.h"
+#include "ui/PhotoOpening.h"
 #include "ui/Reading.h"
 #include "ui/ResultsList.h"
 #include "ui/SmdCodes.h"
@@ -55,8 +57,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
             .show = [this] { Button2Click(); },
         });
     coloursByValue_ = std::make_unique<ui::ColoursByValue>(build, *reading_, *bandsEntry_);
-    smdCodes_ = std::make_unique<ui::SmdCodes>(build, coloursByValue_->resultMenu(), *reading_,
-                                               *bandsEntry_);
+    smdCodes_ = std::make_unique<ui::SmdCodes>(build, coloursByValue_->resultMenu(), *bandsEntry_);
+    photoOpening_ =
+        std::make_unique<ui::PhotoOpening>(build, coloursByValue_->resultMenu(), *bandsEntry_);
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
     tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *reading_, *keyboard_);
     connectSlots(build);
@@ -96,6 +99,8 @@ void TForm1::connectSlots(const ui::FormBuilder& build) {
     build.connect(reading_->checkLabel(), &ui::StaticText::clicked, this,
                   &TForm1::StaticText86Click);
     build.connect(smdCodes_->menuItem(), &QAction::triggered, this, &TForm1::N5Click);
+    build.connect(photoOpening_->openItem(), &QAction::triggered, this, &TForm1::N6Click);
+    build.connect(photoOpening_->pasteItem(), &QAction::triggered, this, &TForm1::N7Click);
 }
 
 TForm1::~TForm1() = default;
@@ -138,6 +143,17 @@ void TForm1::StaticText86Click() {
     }
 }
 
+void TForm1::N6Click() {
+    const QString path = photoOpening_->askForPhoto();
+    if (!path.isEmpty()) OpenPhoto(path);
+}
+
+void TForm1::N7Click() {
+    if (const auto photo = photoOpening_->pastedPhoto()) OpenPhoto(photo->path());
+}
+
+void TForm1::OpenPhoto(const QString& path) { photoOpening_->open(path); }
+
 void TForm1::Settings(const QString& command) { settings_->settings(command); }
 
 bool TForm1::focusNextPrevChild(bool next) {
@@ -152,4 +168,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
     if (!keyboard_->keyPressed(focusWidget(), *event)) QWidget::keyPressEvent(event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) { photoOpening_->dragEntered(*event); }
+
+// The dialog opens once the drop is over, so that the program the photo came from is not
+// kept waiting for it.
+void TForm1::dropEvent(QDropEvent* event) {
+    ui::Guarded(this, [this, event] {
+        auto photo = photoOpening_->droppedPhoto(*event);
+        if (!photo) return;
+        auto held = std::make_shared<ui::MimePhoto>(std::move(*photo));
+        QTimer::singleShot(0, this, ui::Guarded(this, [this, held] { OpenPhoto(held->path()); }));
+    })();
 }

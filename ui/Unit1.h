@@ -19,6 +19,7 @@ class FormBuilder;
 class ColoursByValue;
 class ColourGrid;
 class GridKeyboard;
+class PhotoOpening;
 class Reading;
 class ResultsList;
 class SmdCodes;
@@ -55,6 +56,12 @@ class TForm1 : public QWidget {
     void N4Click();            // the result label's "Цвета по номиналу…", Ctrl+L
     void StaticText86Click();  // the reading check's line: the other end, where it offers one
     void N5Click();            // the result label's "SMD-код…", Ctrl+M
+    void N6Click();            // the result label's "Открыть фото…", Ctrl+O
+    void N7Click();            // the result label's "Вставить фото", Ctrl+V
+
+    // Reads a resistor from the photo in this file in the dialog PhotoDialog; the reading
+    // the user confirms there is entered as clicks and shown as "Показать!" shows it.
+    void OpenPhoto(const QString& path);
 
     // Applies the settings file to the window ("LOAD") or writes the window to it ("SAVE").
     void Settings(const QString& command);
@@ -66,6 +73,9 @@ class TForm1 : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     // Closing asks first about a results list that was not saved (ui::ResultsList::allowClose).
     void closeEvent(QCloseEvent* event) override;
+    // A picture file dropped on the window opens as "Открыть фото…" does.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     void connectSlots(const ui::FormBuilder& build);
@@ -77,6 +87,7 @@ class TForm1 : public QWidget {
     std::unique_ptr<ui::BandsEntry> bandsEntry_;
     std::unique_ptr<ui::ColoursByValue> coloursByValue_;
     std::unique_ptr<ui::SmdCodes> smdCodes_;
+    std::unique_ptr<ui::PhotoOpening> photoOpening_;
     std::unique_ptr<ui::GridKeyboard> keyboard_;
     std::unique_ptr<ui::TabGroups> tabGroups_;
 };

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "DrawnResistor.h"
-#include "photo/BandColours.h"
+#include "model/ColourTable.h"
 #include "photo/PhotoReader.h"
 
 namespace {
@@ -25,8 +25,8 @@ std::size_t RankOf(const photo::PhotoReading& reading, const std::vector<int>& c
 std::string Names(const std::vector<int>& colours) {
     std::string names;
     for (const int colour : colours) {
-        names += std::string(names.empty() ? "" : " ") +
-                 photo::kColourNames[static_cast<std::size_t>(colour - 1)];
+        if (!names.empty()) names += ' ';
+        names += model::kColourNames[static_cast<std::size_t>(colour - 1)];
     }
     return names;
 }

@@ -45,14 +45,6 @@ class ColoursByValueTest : public WindowTest {
     }
     void doubleClickResult() { QTest::mouseDClick(staticText(69), Qt::LeftButton); }
     void chooseFromMenu() { child<QMenu>("PopupMenu2")->findChild<QAction*>("N4")->trigger(); }
-
-    std::vector<int> bands() const {
-        std::vector<int> chosen;
-        for (int column = 1; column <= 5; ++column) chosen.push_back(window->band(column));
-        return chosen;
-    }
-    QString result() const { return staticText(69)->text(); }
-    QString tolerance() const { return staticText(82)->text(); }
 };
 
 TEST_F(ColoursByValueTest, AGoodEntryPicksItsCellsAndShowsTheReading) {
@@ -202,20 +194,7 @@ TEST_F(ColoursByValueTest, ASecondOkOnTheSameEntrySwitchesToTheNearestBandCount)
         chooseFromMenu();
         EXPECT_EQ(firstReason, test.firstReason);
         EXPECT_EQ(listAfterFirstOk, test.from) << "nothing changes before the entry is good";
-        EXPECT_EQ(bandList()->currentText(), test.to);
-        EXPECT_EQ(window->bandCount(), QString(test.to).toInt());
-        EXPECT_TRUE(
-            readFile(settingsPath())
-                .contains("COUNT=" + QByteArray::number(QString(test.to).toInt() - 3) + "\r\n"))
-            << "saved as a choice in the list is";
-        std::vector<int> chosen = bands();
-        // Bands beyond the new band count keep what they held before.
-        for (std::size_t i = 0; i < chosen.size(); ++i) {
-            if (test.bands[i] == 0) chosen[i] = 0;
-        }
-        EXPECT_EQ(chosen, test.bands);
-        EXPECT_EQ(result(), localNumber(test.result));
-        EXPECT_EQ(tolerance(), test.tolerance);
+        expectEntered(test.to, test.bands, test.result, test.tolerance);
         waitForRefresh();
     }
 }

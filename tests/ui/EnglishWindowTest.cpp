@@ -7,17 +7,20 @@
 #include <cstdlib>
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include "ReadingWindowTest.h"
 #include "ui/Accessibility.h"
 #include "ui/ModelWording.h"
+#include "ui/PhotoReaderProcess.h"
 
 using namespace Qt::StringLiterals;
 
@@ -248,6 +251,75 @@ TEST_F(EnglishWindowTest, TheSmdDialogSpeaksEnglish) {
     });
     child<QMenu>("PopupMenu2")->findChild<QAction*>("N5")->trigger();
     ASSERT_EQ(shown.size(), 1u);
+}
+
+TEST_F(EnglishWindowTest, ThePhotoDialogSpeaksEnglish) {
+    ui::SetPhotoReaderCommand(
+        ui::PhotoReaderCommand{"/bin/sh", {FAKE_PHOTO_READER, "--read-photo"}});
+    openAndRefresh();
+    QMenu* menu = child<QMenu>("PopupMenu2");
+    EXPECT_EQ(menu->findChild<QAction*>("N6")->text(), "Open photo…");
+    EXPECT_EQ(menu->findChild<QAction*>("N7")->text(), "Paste photo");
+    answerNext(walking());
+    menu->findChild<QAction*>("N6")->trigger();
+    QGuiApplication::clipboard()->clear();
+    answerNext(walking());
+    menu->findChild<QAction*>("N7")->trigger();
+    ASSERT_EQ(shown.size(), 2u) << "the open dialog, then the error box";
+    EXPECT_EQ(shown[1].text, "The clipboard holds no photo: copy a picture or a file with one.");
+    shown.clear();
+
+    const auto photo = [this](const QString& name) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::gray);
+        EXPECT_TRUE(image.save(directory.filePath(name), "PNG"));
+        return directory.filePath(name);
+    };
+    const auto reading = [](QDialog& dialog) {
+        auto* busy = dialog.findChild<QWidget*>("PhotoBusy");
+        EXPECT_TRUE(QTest::qWaitFor([busy] { return busy->isHidden(); }, 10000));
+        ExpectNoCyrillic(dialog, "the photo dialog once read");
+        return dialog.findChild<QLabel*>("PhotoStatus")->text();
+    };
+    QString status, firstRow;
+    answerNext([&](QDialog& dialog) {
+        status = reading(dialog);
+        firstRow = dialog.findChild<QListWidget*>("PhotoProposals")->item(0)->text();
+        return int(QDialog::Rejected);
+    });
+    window->OpenPhoto(photo("resistor.png"));
+    EXPECT_EQ(status, "Choose the right reading (the best comes first) and press OK.");
+    EXPECT_EQ(firstRow, u"Brown, black, black, brown, brown — 1 kΩ 1%"_s);
+
+    answerNext([&](QDialog& dialog) {
+        status = reading(dialog);
+        return int(QDialog::Rejected);
+    });
+    window->OpenPhoto(photo("garbage.png"));
+    EXPECT_EQ(status, "Reading the photo gave an answer the window does not understand");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1].title, "Resistor from a photo: garbage.png");
+
+    // The reader's own reasons, which it writes in Russian, in the window's words.
+    const struct {
+        const char* photo;
+        QString status;
+    } refused[] = {
+        {"blurred.png",
+         "No resistor found. The resistor's bands cannot be made out: the photo is blurred, "
+         "overexposed or too small"},
+        {"unsupported.png",
+         "The photo cannot be read: it is no picture, or its format is not supported"},
+    };
+    for (const auto& photoRefused : refused) {
+        answerNext([&](QDialog& dialog) {
+            status = reading(dialog);
+            return int(QDialog::Rejected);
+        });
+        window->OpenPhoto(photo(QString::fromUtf8(photoRefused.photo)));
+        EXPECT_EQ(status, photoRefused.status);
+    }
+    ui::SetPhotoReaderCommand({});
 }
 
 TEST_F(EnglishWindowTest, TheColourPanelAndThePickerSpeakEnglish) {

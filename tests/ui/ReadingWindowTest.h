@@ -33,7 +33,5 @@ class ReadingWindowTest : public WindowTest {
     }
     void show() { click(child("Button2")); }
     void add() { click(child("Button1")); }
-    QString result() const { return staticText(69)->text(); }
-    QString tolerance() const { return staticText(82)->text(); }
     ui::StaticText* check() const { return staticText(86); }
 };

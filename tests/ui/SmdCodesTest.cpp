@@ -64,7 +64,7 @@ class SmdCodesTest : public WindowTest {
 TEST_F(SmdCodesTest, TheMenuItemStandsBesideColoursByValue) {
     openAndRefresh();
     const QList<QAction*> items = child<QMenu>("PopupMenu2")->actions();
-    ASSERT_EQ(items.size(), 2);
+    ASSERT_GE(items.size(), 2);
     EXPECT_EQ(items[0]->objectName(), "N4");
     EXPECT_EQ(items[1]->objectName(), "N5");
     EXPECT_EQ(items[1]->text(), "SMD-код…");

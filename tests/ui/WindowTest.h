@@ -119,6 +119,17 @@ class WindowTest : public ::testing::Test {
     QCheckBox* autoAdd() const { return child<QCheckBox>("CheckBox1"); }
     QPlainTextEdit* list() const { return child<QPlainTextEdit>("Memo1"); }
 
+    // The colour number chosen in each grid column, and the result and tolerance labels.
+    std::vector<int> bands() const;
+    QString result() const { return staticText(69)->text(); }
+    QString tolerance() const { return staticText(82)->text(); }
+
+    // Expects a reading entered from code as a user's: the band count chosen in the list and
+    // saved as a choice there is, the bands (0 where a column is not compared, as bands beyond
+    // the band count keep what they held), and the result and tolerance shown.
+    void expectEntered(const QString& bandCount, const std::vector<int>& expectedBands,
+                       const QString& expectedResult, const QString& expectedTolerance) const;
+
     // Runs an item of the results list's menu ("N1", "N2", "N3").
     void menu(const char* item) const {
         child<QMenu>("PopupMenu1")->findChild<QAction*>(item)->trigger();

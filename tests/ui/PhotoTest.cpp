@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: MIT
+// A resistor read from a photo: «Открыть фото…», a drop and a paste open PhotoDialog, which
+// runs a fake reader with canned answers (fake-photo-reader) and enters the confirmed
+// reading.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QProcess>
+#include <QProgressBar>
+#include <QUrl>
+
+#include "WindowTest.h"
+#include "model/ColourTable.h"
+#include "ui/PhotoReaderProcess.h"
+#include "ui/PhotoView.h"
+#include "ui/PlatformColour.h"
+
+namespace {
+
+// Colour numbers.
+constexpr int Silver = 1, Gold = 2, Black = 3, Brown = 4, Red = 5, Orange = 6, Yellow = 7,
+              Violet = 10;
+
+const QString kFirstRow = "Коричневый, черный, черный, коричневый, коричневый — 1кОм 1%";
+
+}  // namespace
+
+class PhotoTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        useFakeReader();
+    }
+    static void useFakeReader() {
+        ui::SetPhotoReaderCommand(
+            ui::PhotoReaderCommand{"/bin/sh", {FAKE_PHOTO_READER, "--read-photo"}});
+    }
+    void TearDown() override {
+        ui::SetPhotoReaderCommand({});
+        QGuiApplication::clipboard()->clear();
+        WindowTest::TearDown();
+    }
+
+    // A plain grey picture under this name in the working directory.
+    QString photo(const QString& name) const {
+        const QString path = directory.filePath(name);
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(QColor(128, 128, 128));
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+
+    static QListWidget* proposals(QDialog& dialog) {
+        return dialog.findChild<QListWidget*>("PhotoProposals");
+    }
+    static QString status(QDialog& dialog) {
+        return dialog.findChild<QLabel*>("PhotoStatus")->text();
+    }
+    static QPushButton* button(QDialog& dialog, QDialogButtonBox::StandardButton which) {
+        return dialog.findChild<QDialogButtonBox*>("PhotoButtons")->button(which);
+    }
+    static void waitForReading(QDialog& dialog) {
+        auto* busy = dialog.findChild<QProgressBar*>("PhotoBusy");
+        EXPECT_TRUE(QTest::qWaitFor([busy] { return busy->isHidden(); }, 10000));
+    }
+    static QStringList rows(QDialog& dialog) {
+        QStringList texts;
+        for (int row = 0; row < proposals(dialog)->count(); ++row) {
+            texts << proposals(dialog)->item(row)->text();
+        }
+        return texts;
+    }
+    // Answers the photo dialog once it has read the photo: looks at it, then presses OK or
+    // Cancel.
+    static Answer afterReading(std::function<void(QDialog&)> look, bool ok = true) {
+        return [look = std::move(look), ok](QDialog& dialog) {
+            waitForReading(dialog);
+            look(dialog);
+            button(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            return dialog.result();
+        };
+    }
+    static Answer acceptingFirst() {
+        return afterReading([](QDialog&) {});
+    }
+
+    // A shortcut where the keyboard focus is.
+    void press(int key) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    }
+    void waitForDialogs(std::size_t count) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shown.size() >= count; }, 5000));
+    }
+
+    // What a reading may change, to be compared before and after.
+    struct WindowState {
+        std::vector<int> bands;
+        QString bandCount, result, tolerance, list;
+        QByteArray settings;
+        friend bool operator==(const WindowState&, const WindowState&) = default;
+    };
+    WindowState state() const {
+        return {bands(),     bandList()->currentText(), result(),
+                tolerance(), list()->toPlainText(),     readFile(settingsPath())};
+    }
+};
+
+TEST_F(PhotoTest, TheDialogListsTheProposalsAndOkEntersTheCurrentOne) {
+    struct Case {
+        int row;
+        const char* bandCount;
+        std::vector<int> bands;  // 0: not compared, as bands beyond the count keep theirs
+        const char* result;
+        const char* tolerance;
+    };
+    const Case cases[] = {
+        {0, "5", {Brown, Black, Black, Brown, Brown}, "1кОм", "1%"},
+        {1, "4", {Yellow, Violet, Red, Gold, 0}, "4,7кОм", "5%"},
+        {2, "3", {Orange, Orange, Silver, 0, 0}, "0,33Ом", "20%"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.row);
+        openAndRefresh();
+        QStringList seen;
+        int current = -1;
+        answerNext(afterReading([&](QDialog& dialog) {
+            seen = rows(dialog);
+            current = proposals(dialog)->currentRow();
+            for (int step = 0; step < test.row; ++step) {
+                QTest::keyClick(proposals(dialog), Qt::Key_Down);
+            }
+        }));
+        window->OpenPhoto(photo("resistor.png"));
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].objectName, "PhotoDialog");
+        EXPECT_EQ(shown[0].title, "Резистор по фото: resistor.png");
+        EXPECT_EQ(
+            seen,
+            (QStringList{kFirstRow,
+                         "Желтый, фиолетовый, красный, золотой — " + localNumber("4,7кОм") + " 5%",
+                         "Оранжевый, оранжевый, серебрянный — " + localNumber("0,33Ом") + " 20%"}))
+            << "the proposal with an unknown colour is left out";
+        EXPECT_EQ(current, 0);
+
+        expectEntered(test.bandCount, test.bands, test.result, test.tolerance);
+        EXPECT_EQ(list()->toPlainText(),
+                  "R = " + localNumber(test.result) + "  " + test.tolerance + "\n")
+            << "«Показать!» ran, with the auto-add switch on";
+        waitForRefresh();
+        shown.clear();
+    }
+}
+
+TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
+    openAndRefresh();
+    // How many of the view's pixels have this colour.
+    const auto pixelsOf = [](const QImage& image, QRgb wanted) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == wanted;
+        }
+        return count;
+    };
+    const auto label = [](int colour) {
+        return ui::ToQColor(model::Colour(colour).background).rgb();
+    };
+    QImage first, second;
+    QString firstDescription, secondDescription;
+    answerNext(afterReading(
+        [&](QDialog& dialog) {
+            dialog.resize(800, 700);
+            dialog.layout()->activate();
+            auto* view = dialog.findChild<ui::PhotoView*>("PhotoView");
+            EXPECT_TRUE(QTest::qWaitFor([view] { return view->hasPhoto(); }, 5000));
+            first = view->grab().toImage();
+            firstDescription = view->accessibleDescription();
+            proposals(dialog)->setCurrentRow(1);
+            second = view->grab().toImage();
+            secondDescription = view->accessibleDescription();
+        },
+        false));
+    window->OpenPhoto(photo("resistor.png"));
+    EXPECT_GT(pixelsOf(first, label(Brown)), 200) << "the brown bands' labels";
+    EXPECT_EQ(pixelsOf(first, label(Violet)), 0);
+    EXPECT_GT(pixelsOf(second, label(Violet)), 100) << "the marks follow the current row";
+    EXPECT_EQ(pixelsOf(second, label(Brown)), 0);
+    EXPECT_GT(pixelsOf(first, qRgb(255, 255, 0)), 500) << "the resistor is outlined";
+    EXPECT_GT(pixelsOf(first, qRgb(128, 128, 128)), first.width() * first.height() / 2)
+        << "the photo, scaled to fit";
+    EXPECT_EQ(firstDescription,
+              "Резистор обведён, полосы: коричневый, черный, черный, коричневый, коричневый");
+    EXPECT_EQ(secondDescription, "Резистор обведён, полосы: желтый, фиолетовый, красный, золотой");
+}
+
+TEST_F(PhotoTest, TheListIsNamedReadOutAndWorkedByKeys) {
+    openAndRefresh();
+    QString listName, firstRowName;
+    bool listHasFocus = false, tabReachesIt = false;
+    answerNext([&](QDialog& dialog) {
+        waitForReading(dialog);
+        QListWidget* list = proposals(dialog);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
+        listName = accessible->text(QAccessible::Name);
+        firstRowName = accessible->child(0)->text(QAccessible::Name);
+        listHasFocus = dialog.focusWidget() == list;
+        tabReachesIt = list->focusPolicy() & Qt::TabFocus;
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
+        return dialog.result();
+    });
+    window->OpenPhoto(photo("resistor.png"));
+    EXPECT_EQ(listName, "Предложения");
+    EXPECT_EQ(firstRowName, kFirstRow);
+    EXPECT_TRUE(listHasFocus) << "the proposals take the focus once they are read";
+    EXPECT_TRUE(tabReachesIt);
+    EXPECT_EQ(result(), localNumber("4,7кОм")) << "Down and Enter took the second row";
+}
+
+TEST_F(PhotoTest, CancelAfterTheReadingChangesNothing) {
+    openAndRefresh();
+    const WindowState before = state();
+    answerNext(afterReading([](QDialog&) {}, false));
+    window->OpenPhoto(photo("resistor.png"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(PhotoTest, CancelOrEscapeDuringTheReadingStopsTheReader) {
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        openAndRefresh();
+        const WindowState before = state();
+        bool busyShown = false, readerRan = false, readerLeft = true;
+        QString statusWhileReading;
+        answerNext([&](QDialog& dialog) {
+            const auto running = [&dialog] {
+                const auto children = dialog.findChildren<QProcess*>();
+                return std::any_of(children.begin(), children.end(), [](QProcess* process) {
+                    return process->state() != QProcess::NotRunning;
+                });
+            };
+            readerRan = QTest::qWaitFor(running, 5000);
+            QTest::qWait(50);  // the dialog goes on answering while the reader works
+            busyShown = !dialog.findChild<QProgressBar*>("PhotoBusy")->isHidden();
+            statusWhileReading = status(dialog);
+            if (escape) {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            } else {
+                button(dialog, QDialogButtonBox::Cancel)->click();
+            }
+            readerLeft = running();
+            return dialog.result();
+        });
+        window->OpenPhoto(photo("slow.png"));
+        EXPECT_TRUE(readerRan);
+        EXPECT_TRUE(busyShown);
+        EXPECT_EQ(statusWhileReading, "Читаю фото…");
+        EXPECT_FALSE(readerLeft) << "the reader is stopped, not waited for";
+        EXPECT_EQ(state(), before);
+    }
+}
+
+TEST_F(PhotoTest, NoResistorFoundSaysWhyAndOkDoesNothing) {
+    openAndRefresh();
+    const WindowState before = state();
+    QString said;
+    int rowCount = -1;
+    bool okEnabled = true, closedByOk = true;
+    answerNext([&](QDialog& dialog) {
+        waitForReading(dialog);
+        said = status(dialog);
+        rowCount = proposals(dialog)->count();
+        okEnabled = button(dialog, QDialogButtonBox::Ok)->isEnabled();
+        dialog.done(QDialog::Accepted);
+        closedByOk = dialog.result() == QDialog::Accepted;
+        dialog.reject();
+        return dialog.result();
+    });
+    window->OpenPhoto(photo("no-resistor.png"));
+    EXPECT_EQ(said, "Резистор не найден. На снимке нет ничего похожего на резистор");
+    EXPECT_EQ(rowCount, 0);
+    EXPECT_FALSE(okEnabled);
+    EXPECT_FALSE(closedByOk);
+    EXPECT_EQ(state(), before);
+}
+
+TEST_F(PhotoTest, AFileOrAReaderThatFailsIsExplained) {
+    struct Case {
+        const char* file;
+        const char* program;  // the reader; empty for the fake
+        QString message;
+    };
+    const Case cases[] = {
+        {"broken.jpg", "", "Фото не читается: это не изображение"},
+        {"garbage.png", "", "Чтение фото дало ответ, которого окно не понимает"},
+        {"crash.png", "", "Чтение фото прервалось, не дав ответа"},
+        {"resistor.png", "/nonexistent/reader",
+         "Не удалось запустить чтение фото: /nonexistent/reader"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        openAndRefresh();
+        if (*test.program != '\0')
+            ui::SetPhotoReaderCommand(ui::PhotoReaderCommand{test.program, {}});
+        const QString path = directory.filePath(test.file);
+        writeFile(path, "this is text, not a picture\n");
+        const WindowState before = state();
+        QString said;
+        bool okEnabled = true;
+        answerNext(afterReading(
+            [&](QDialog& dialog) {
+                said = status(dialog);
+                okEnabled = button(dialog, QDialogButtonBox::Ok)->isEnabled();
+            },
+            false));
+        window->OpenPhoto(path);
+        EXPECT_EQ(said, test.message);
+        EXPECT_FALSE(okEnabled);
+        EXPECT_EQ(state(), before);
+        useFakeReader();
+        shown.clear();
+    }
+}
+
+TEST_F(PhotoTest, TheMenuItemAndCtrlOAskForAFile) {
+    openAndRefresh();
+    const QList<QAction*> items = child<QMenu>("PopupMenu2")->actions();
+    QStringList names;
+    for (const QAction* item : items) names << item->objectName();
+    ASSERT_EQ(names, (QStringList{"N4", "N5", "N6", "N7"}));
+    QAction* item = items[2];
+    EXPECT_EQ(item->text(), "Открыть фото…");
+    EXPECT_EQ(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(items[3]->text(), "Вставить фото");
+    EXPECT_EQ(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_V));
+    const QString path = photo("resistor.png");
+    QStringList filters;
+    const auto choosing = [&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        filters = files.nameFilters();
+        files.selectFile(path);
+    };
+    answerNext(accepting(choosing));
+    answerNext(acceptingFirst());
+    press(Qt::Key_O);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].objectName, "OpenDialog1");
+    EXPECT_EQ(shown[1].objectName, "PhotoDialog");
+    ASSERT_FALSE(filters.isEmpty());
+    for (const char* pattern : {"*.jpg", "*.JPG", "*.png", "*.gif"}) {
+        EXPECT_TRUE(filters[0].contains(pattern)) << filters[0].toStdString();
+    }
+    EXPECT_EQ(result(), "1кОм");
+
+    // The menu item does the same; a file dialog left unanswered opens nothing.
+    item->trigger();
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].objectName, "OpenDialog1");
+}
+
+TEST_F(PhotoTest, APictureFileDroppedOnTheWindowOpensTheDialog) {
+    openAndRefresh();
+    const auto dragged = [](const QString& path) {
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(path)});
+        return data;
+    };
+    const auto enter = [this](QMimeData* data) {
+        QDragEnterEvent event(QPoint(300, 300), Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(window.get(), &event);
+        return event.isAccepted();
+    };
+    const QString text = directory.filePath("notes.txt");
+    writeFile(text, "4,7к\n");
+    std::unique_ptr<QMimeData> textFile(dragged(text));
+    EXPECT_FALSE(enter(textFile.get())) << "a file that is no picture is refused";
+
+    std::unique_ptr<QMimeData> picture(dragged(photo("resistor.png")));
+    EXPECT_TRUE(enter(picture.get()));
+    answerNext(acceptingFirst());
+    QDropEvent drop(QPointF(300, 300), Qt::CopyAction, picture.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    waitForDialogs(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Резистор по фото: resistor.png");
+    EXPECT_EQ(result(), "1кОм");
+}
+
+TEST_F(PhotoTest, CtrlVOpensAPictureFileOrAnImageOnTheClipboard) {
+    openAndRefresh();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    auto* file = new QMimeData;
+    file->setUrls({QUrl::fromLocalFile(photo("resistor.png"))});
+    clipboard->setMimeData(file);
+    answerNext(acceptingFirst());
+    press(Qt::Key_V);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "Резистор по фото: resistor.png");
+    EXPECT_EQ(result(), "1кОм");
+
+    // An image without a file is read from a temporary copy, which goes afterwards.
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    clipboard->setImage(image);
+    QString copy;
+    bool copyExisted = false;
+    answerNext(afterReading(
+        [&](QDialog& dialog) {
+            copy = dialog.windowTitle().section(": ", 1);
+            copyExisted = QFileInfo::exists(QDir::temp().filePath(copy));
+        },
+        false));
+    press(Qt::Key_V);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(copy.startsWith("rezistika-photo-") && copy.endsWith(".png")) << copy.toStdString();
+    EXPECT_TRUE(copyExisted);
+    EXPECT_FALSE(QFileInfo::exists(QDir::temp().filePath(copy)));
+
+    // Without a photo on the clipboard Ctrl+V says so.
+    clipboard->setText("4,7к");
+    press(Qt::Key_V);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].text, "В буфере обмена нет фото: скопируйте изображение или файл с ним.");
+
+    // A copy that cannot be written is reported with its path: here the temporary folder is
+    // a file.
+    writeFile(directory.filePath("file"), "");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", directory.filePath("file").toUtf8());
+    clipboard->setImage(image);
+    press(Qt::Key_V);
+    tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[3].text, "Не удалось записать изображение из буфера обмена во временный файл " +
+                                 directory.filePath("file/rezistika-photo-XXXXXX.png") + ".");
+
+    // In the designator field Ctrl+V pastes text, as in any field.
+    clipboard->setText("12");
+    child("Edit1")->setFocus();
+    press(Qt::Key_V);
+    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "12");
+}
+
+// A photo of the test rig through the real reader, `rezistika --read-photo`: the resistor is
+// outlined, its bands named, and OK enters the first proposal.
+TEST_F(PhotoTest, TheRealReaderReadsARigPhoto) {
+    ui::SetPhotoReaderCommand(ui::PhotoReaderCommand{REZISTIKA_PROGRAM, {"--read-photo"}});
+    openAndRefresh();
+    QStringList seen;
+    QString said, described;
+    answerNext(afterReading([&](QDialog& dialog) {
+        seen = rows(dialog);
+        said = status(dialog);
+        described = dialog.findChild<QWidget*>("PhotoView")->accessibleDescription();
+    }));
+    window->OpenPhoto(RIG_PHOTO);
+    ASSERT_FALSE(seen.isEmpty()) << said.toStdString();
+    EXPECT_LE(seen.size(), 5);
+    const QString colours = seen[0].section(" — ", 0, 0);
+    EXPECT_EQ(seen[0].section(" — ", 1), result() + " " + tolerance());
+    EXPECT_EQ(window->bandCount(), colours.count(", ") + 1);
+    EXPECT_TRUE(described.startsWith("Резистор обведён, полосы: ")) << described.toStdString();
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The photo in the photo dialog, scaled to fit and centred, with the found resistor outlined
+// and each found band marked by a label in its colour that names it. The photo is decoded off
+// the GUI thread; until then, or where Qt cannot decode it, the marks lie on an empty frame.
+
+#include <QImage>
+#include <QList>
+#include <QPolygonF>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QThread;
+
+#include "ui/PhotoReadout.h"
+
+namespace ui {
+
+class PhotoView : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit PhotoView(QWidget* parent);
+    // Waits for a decoding still running.
+    ~PhotoView() override;
+
+    // Starts decoding the photo to show, at no more than the screen needs. The outline and
+    // the marks go.
+    void load(const QString& path);
+    // Outlines the resistor and marks the bands, in the coordinates of a photo of `size`
+    // (empty: the photo's own).
+    void mark(QSize size, const QPolygonF& body, const QList<BandMark>& marks);
+
+    bool hasPhoto() const { return !photo_.isNull(); }
+    QSize sizeHint() const override { return {640, 400}; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct Decoded {
+        QImage photo;
+        QSize fullSize;  // the photo's size in the file, upright
+    };
+    static Decoded Decode(const QString& path);
+    void describe();
+
+    QList<QThread*> decodings_;
+    int generation_ = 0;  // of the last load; an older decoding's photo is dropped
+    QImage photo_;
+    QSize fullSize_;
+    QSize markedSize_;  // the reader's size of the photo; empty: the photo's own
+    QPolygonF body_;
+    QList<BandMark> marks_;
+};
+
+}  // namespace ui
