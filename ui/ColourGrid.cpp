@@ -82,8 +82,11 @@ ColourGrid::ColourGrid(const FormBuilder& build) : form_(build.form()) {
         button->setProperty("tag", tag);
         return button;
     };
-    backgroundButton_ = colourButton(u"Button3"_s, {24, 64, 113, 25}, QCoreApplication::translate("ColourGrid", "Фон"), kBackgroundTag);
-    fontButton_ = colourButton(u"Button4"_s, {168, 64, 113, 25}, QCoreApplication::translate("ColourGrid", "Шрифт"), kFontTag);
+    backgroundButton_ =
+        colourButton(u"Button3"_s, {24, 64, 113, 25},
+                     QCoreApplication::translate("ColourGrid", "Фон"), kBackgroundTag);
+    fontButton_ = colourButton(u"Button4"_s, {168, 64, 113, 25},
+                               QCoreApplication::translate("ColourGrid", "Шрифт"), kFontTag);
     // Under the two, whose row it keeps to them; its keyboard twin is Escape, so it takes no
     // focus and Tab still goes between «Фон» and «Шрифт».
     cancelButton_ = build.add<QPushButton>(colourPanel_, u"Button5"_s, {100, 104, 113, 25});
