@@ -2,6 +2,7 @@
 #include "files/FolderLock.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kLongestWait = std::chrono::seconds(1);
+constexpr const char* kWaitThreadName = "lock wait";
 
 bool IsBusy(int error) { return error == EWOULDBLOCK || error == EAGAIN || error == EACCES; }
 
@@ -63,6 +65,8 @@ int LockBy(int fd, Lock lock, Clock::time_point deadline) {
     }
     const auto outcome = std::make_shared<Outcome>();
     std::thread([outcome, duplicate, lock, &slot]() mutable {
+        // Named, so that it can be told from the program's other threads.
+        ::pthread_setname_np(::pthread_self(), kWaitThreadName);
         int error = 0;
         while (lock(duplicate) != 0) {
             if (errno != EINTR) {
