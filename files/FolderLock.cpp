@@ -155,6 +155,12 @@ void FolderLock::fileUnlockable(State state, int error) {
 void FolderLock::lockFile(const std::filesystem::path& file, Clock::time_point deadline) {
     file_ = file;
     while (true) {
+        // Something other than a file is not opened: a device could act on it.
+        if (struct stat standing{};
+            ::stat(file.c_str(), &standing) == 0 && !S_ISREG(standing.st_mode)) {
+            fileUnlockable(State::Nothing, 0);
+            return;
+        }
         short type = F_WRLCK;
         fd_ = ::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
         if (fd_ < 0 && errno == ENOENT) {
