@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <random>
 
 #include "files/FileBytes.h"
@@ -20,9 +21,15 @@ constexpr int kMaxLinks = 40;  // as the kernel follows them
 constexpr std::string_view kNameLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kRandomLetters = 6;
-// Temporary files are ".name.rezistika-XXXXXX.tmp": a name no user gives a file of their own.
+constexpr std::size_t kCheckLetters = 4;
+// Temporary files are ".name.rezistika-RRRRRRCCCC.tmp", where the Cs are a check on the rest of
+// the name: a name no user gives a file of their own, unless copying one of this program's.
 constexpr std::string_view kMarker = ".rezistika-";
 constexpr std::string_view kSuffix = ".tmp";
+constexpr std::size_t kAddedBytes =
+    1 + kMarker.size() + kRandomLetters + kCheckLetters + kSuffix.size();
+// Where the file system does not say how long a name may be.
+constexpr long kUsualNameMax = 255;
 // A temporary file this much older than now belongs to no live replacement, unless its
 // writer's lock on it says otherwise.
 constexpr auto kStaleAge = std::chrono::seconds(10);
@@ -31,30 +38,58 @@ std::filesystem::path DirectoryOf(const std::filesystem::path& file) {
     return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
 }
 
+// ".name.rezistika-", with the name cut short, between characters of UTF-8, where the
+// temporary file's name would be longer than the directory's file system takes.
 std::string TemporaryPrefix(const std::filesystem::path& file) {
-    return "." + file.filename().string() + std::string(kMarker);
+    std::string name = file.filename().string();
+    const long nameMax = ::pathconf(DirectoryOf(file).c_str(), _PC_NAME_MAX);
+    const std::size_t room = static_cast<std::size_t>(nameMax > 0 ? nameMax : kUsualNameMax);
+    if (name.size() + kAddedBytes > room) {
+        std::size_t kept = room > kAddedBytes ? room - kAddedBytes : 0;
+        while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+        name.resize(kept);
+    }
+    return "." + name + std::string(kMarker);
 }
 
-// ".name.rezistika-XXXXXX.tmp": a temporary file of a replacement of "name".
+// The check letters of a temporary name's beginning (FNV-1a, written in letters).
+std::string CheckLetters(std::string_view beginning) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char c : beginning) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+    }
+    std::string letters;
+    for (std::size_t i = 0; i < kCheckLetters; ++i) {
+        letters += kNameLetters[hash % kNameLetters.size()];
+        hash /= kNameLetters.size();
+    }
+    return letters;
+}
+
+// ".name.rezistika-RRRRRRCCCC.tmp" with the right check: a temporary file of a replacement of
+// "name".
 bool IsTemporaryName(std::string_view name, std::string_view prefix) {
-    if (name.size() != prefix.size() + kRandomLetters + kSuffix.size() ||
-        !name.starts_with(prefix) || !name.ends_with(kSuffix)) {
+    constexpr std::size_t kLetters = kRandomLetters + kCheckLetters;
+    if (name.size() != prefix.size() + kLetters + kSuffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(kSuffix)) {
         return false;
     }
-    return std::ranges::all_of(name.substr(prefix.size(), kRandomLetters), [](char c) {
-        return kNameLetters.find(c) != std::string_view::npos;
-    });
+    const std::string_view beginning = name.substr(0, prefix.size() + kRandomLetters);
+    return std::ranges::all_of(
+               name.substr(prefix.size(), kLetters),
+               [](char c) { return kNameLetters.find(c) != std::string_view::npos; }) &&
+           name.substr(beginning.size(), kCheckLetters) == CheckLetters(beginning);
 }
 
-// A leftover of a replacement that ended without cleaning up: this user's regular file, not
-// changed for a while and not locked by a writer that is still at work on it.
+// A leftover of a replacement that ended without cleaning up: this user's regular file with no
+// other link, not changed for a while and not locked by a writer that is still at work on it.
 bool IsStale(const std::filesystem::path& temporary) {
     const int fd = ::open(temporary.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat status {};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const bool stale = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-                       status.st_uid == ::geteuid() &&
+                       status.st_uid == ::geteuid() && status.st_nlink == 1 &&
                        now - std::chrono::seconds(status.st_mtim.tv_sec) > kStaleAge &&
                        (::flock(fd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK);
     struct stat named {};
@@ -82,10 +117,11 @@ int CreateTemporary(const std::filesystem::path& file, mode_t mode,
                     std::filesystem::path& temporary) {
     static std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<std::size_t> letter(0, kNameLetters.size() - 1);
+    const std::string prefix = TemporaryPrefix(file);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = TemporaryPrefix(file);
+        std::string name = prefix;
         for (std::size_t i = 0; i < kRandomLetters; ++i) name += kNameLetters[letter(random)];
-        temporary = DirectoryOf(file) / (name + std::string(kSuffix));
+        temporary = DirectoryOf(file) / (name + CheckLetters(name) + std::string(kSuffix));
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             // Where the file system has no such locks, the file's age alone keeps it.

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// An advisory lock that copies of the program take on a file's directory while they read and
-// write the file, so that their edits follow one another. The directory, not the file, is
-// locked: each write replaces the file by another.
+// An advisory lock that copies of the program take while they read and write a file, so that
+// their edits follow one another. Every copy takes the same lock on the file itself, and
+// before it the lock on the file's directory where the file system has directory locks: a copy
+// on a file system that refuses them (NFS does) still excludes one that has them, as both lock
+// the file. The directory's lock keeps the edit whole while the file is replaced by another;
+// the file's lock is checked to be on the file that stands at the path, and where there is no
+// file yet it is taken on an empty one made for it, removed again unless a write replaced it.
 //
 // The lock never waits without end: it is waited for for about a second at most, on a thread of
-// its own, so that the caller is free again then, whatever the holder does. Where the file system
-// refuses locks on directories (NFS does), the lock is taken on the file itself instead, and
-// checked to be on the file that stands at the path; where there is no file yet, on an empty one
-// made for it, removed again unless a write replaced it.
+// its own, so that the caller is free again then, whatever the holder does. A wait that ran out
+// goes on on its thread until the holder lets go, and lets the lock go at once then; while it
+// does, the process starts no other wait, and a lock that is not free at once is busy.
 
+#include <chrono>
 #include <filesystem>
 
 namespace files {
@@ -36,12 +40,17 @@ class FolderLock {
     int error() const { return error_; }  // errno for Unavailable
 
   private:
-    void lockFile(const std::filesystem::path& file);
+    // The outcome where the file's lock could not be taken for a reason other than another
+    // holder: the directory's lock alone where it is held.
+    void fileUnlockable(State state, int error);
+    void lockFile(const std::filesystem::path& file,
+                  std::chrono::steady_clock::time_point deadline);
     void removePlaceholder(const std::filesystem::path& file);
 
     std::filesystem::path file_;  // where the file itself is locked
     bool placeholder_ = false;    // the locked file is an empty one made to be locked
-    int fd_ = -1;
+    int directoryFd_ = -1;        // holding the directory's lock
+    int fd_ = -1;                 // holding the file's lock
     State state_ = State::Nothing;
     int error_ = 0;
 };

@@ -80,13 +80,14 @@ SettingsReading ReadSettings(const std::filesystem::path& file);
 // Throws WriteError; the file is then unchanged.
 void WriteSettingsFile(const std::filesystem::path& file, const SettingsRecord& record);
 
-// For a window that read `lastRead` and now holds `wanted`: under an advisory lock on the
-// directory of the file it names (links followed; files/FolderLock.h), reads the file again and
+// For a window that read `lastRead` and now holds `wanted`: under an advisory lock on the file
+// it names and its directory (links followed; files/FolderLock.h), reads the file again and
 // writes the entries whose value in `wanted` differs from `lastRead`, and those the file lacks;
 // every other entry keeps what the file holds, whoever wrote it since. Gives the record the file
 // then holds. Throws WriteError; the file is then unchanged. Where another process keeps the lock
-// for about a second, the write is refused (files::WriteFault::Locked); where neither the
-// directory nor the file can be locked, too (files::WriteFault::Unlockable).
+// for about a second, or keeps it while an earlier write still waits for it, the write is
+// refused (files::WriteFault::Locked); where neither the directory nor the file can be locked,
+// too (files::WriteFault::Unlockable).
 SettingsRecord WriteSettingsChanges(const std::filesystem::path& file,
                                     const SettingsRecord& lastRead, const SettingsRecord& wanted);
 

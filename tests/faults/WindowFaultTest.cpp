@@ -4,7 +4,10 @@
 
 #include <sys/stat.h>
 
+#include <QElapsedTimer>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 
 #include "settings/SettingsFile.h"
 #include "tests/faults/WriteChecks.h"
@@ -14,6 +17,22 @@
 namespace {
 
 std::filesystem::path Path(const QString& name) { return name.toStdU16String(); }
+
+// The entries of a folder of /proc/self: the process's threads or its open descriptors.
+std::ptrdiff_t EntriesOf(const char* folder) {
+    return std::distance(std::filesystem::directory_iterator(folder),
+                         std::filesystem::directory_iterator());
+}
+
+// The threads of this process that wait for a lock (files/FolderLock.h names them).
+int LockWaits() {
+    int waits = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        QFile name(QString::fromStdString((task.path() / "comm").string()));
+        if (name.open(QIODevice::ReadOnly) && name.readAll() == "lock wait\n") ++waits;
+    }
+    return waits;
+}
 
 }  // namespace
 
@@ -151,4 +170,48 @@ TEST_F(LockedFolderWindowTest, TheWindowGoesOnAndSaysWhyNothingIsSaved) {
     EXPECT_EQ(window->bandCount(), 5);
     EXPECT_TRUE(holder.holding());
     EXPECT_FALSE(QFile::exists(settingsPath()));
+}
+
+// While another process keeps the lock, the first save waits for it and is refused; the saves
+// after it answer at once, with no wait piling up behind another: threads and descriptors stay
+// as they were, the message is not repeated, and the window keeps every band count it was given.
+// Once the holder lets go, the waiting thread goes and the next change is saved.
+TEST_F(LockedFolderWindowTest, SavesWhileTheLockIsKeptAnswerAtOnceAndLeaveNothingBehind) {
+    auto holder = std::make_optional<LockHolder>(std::filesystem::current_path());
+    openAndRefresh();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(LockWaits(), 1);
+    const std::ptrdiff_t threads = EntriesOf("/proc/self/task");
+    const std::ptrdiff_t descriptors = EntriesOf("/proc/self/fd");
+    QComboBox* list = bandList();
+    list->setFocus();
+    int expected = window->bandCount();
+    for (int change = 0; change < 1000; ++change) {
+        // 4 -> 5 -> 4 -> 3 -> 4: one change a key.
+        const bool down = change % 4 == 0 || change % 4 == 3;
+        expected += down ? 1 : -1;
+        QElapsedTimer answer;
+        answer.start();
+        QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+        // 50 ms, generously: a wait for the lock would take a second.
+        ASSERT_LT(answer.elapsed(), 250) << "change " << change;
+        ASSERT_EQ(window->bandCount(), expected) << "change " << change;
+        if (change % 100 == 99) {
+            waitForRefresh();
+            ASSERT_EQ(window->bandCount(), expected) << "change " << change;
+            ASSERT_EQ(list->currentText(), QString::number(expected));
+        }
+    }
+    EXPECT_LE(EntriesOf("/proc/self/task"), threads + 2);
+    EXPECT_EQ(LockWaits(), 1);
+    EXPECT_LE(EntriesOf("/proc/self/fd"), descriptors + 2);
+    EXPECT_EQ(shown.size(), 1u) << "said once";
+    EXPECT_TRUE(holder->holding());
+
+    holder.reset();
+    EXPECT_TRUE(QTest::qWaitFor([] { return LockWaits() == 0; }, 5000))
+        << "the waiting thread goes once it has the lock";
+    chooseBandCount("5");
+    EXPECT_EQ(settings::ReadSettingsFile(Path(settingsPath())).listPosition, 2);
+    EXPECT_EQ(shown.size(), 1u);
 }

@@ -15,8 +15,10 @@ settings::SettingsRecord OtherRecord() {
 
 LockHolder::LockHolder(const std::filesystem::path& dir, const QStringList& asUser) {
     QStringList command = asUser;
+    // Without a fork: the process killed at the end is the one that holds the lock.
     command << "flock"
-            << "--exclusive" << QString::fromStdString(dir.string()) << "sleep"
+            << "--exclusive"
+            << "--no-fork" << QString::fromStdString(dir.string()) << "sleep"
             << "600";
     process_.start(command.takeFirst(), command);
     EXPECT_TRUE(process_.waitForStarted());

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QString>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -236,38 +241,64 @@ TEST_F(WriteSettingsFileTest, AnUnreadableFileIsReportedAsSuch) {
     ExpectWriteError(IniFile(), unreadable);
 }
 
-// A replacement's own temporary file is ".name.rezistika-XXXXXX.tmp". One that an interrupted
-// replacement left goes at the next write of that file once it is some seconds old; a young one
-// may be a live writer's and stays. The user's own files of any other name stay, whatever they
-// look like, for settings and list writes alike.
+// A replacement of `file` killed while it writes, as a full disk or a kill would stop it (the
+// file size limit's signal): the name of the temporary file it leaves beside the file.
+std::string InterruptedReplacement(const std::filesystem::path& file) {
+    const std::vector<std::string> before = Listing(file.parent_path());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{16, 16};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        static_cast<void>(files::ReplaceFileBytes(file, std::string(4096, 'x')));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    std::vector<std::string> left;
+    std::ranges::set_difference(Listing(file.parent_path()), before, std::back_inserter(left));
+    EXPECT_EQ(left.size(), 1u);
+    return left.empty() ? std::string() : left.front();
+}
+
+void Age(const std::filesystem::path& file) {
+    std::filesystem::last_write_time(
+        file, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
+}
+
+// A temporary file that an interrupted replacement left goes at the next write of that file once
+// it is some seconds old; a young one may be a live writer's and stays, and so does one with a
+// second link, which no leftover has. The user's own files stay, whatever they look like, among
+// them one named like a leftover without its check letters, for settings and list writes alike.
 TEST_F(WriteSettingsFileTest, WritesRemoveOnlyTheirOwnStaleTemporaryFiles) {
-    const auto age = [](const std::filesystem::path& file) {
-        std::filesystem::last_write_time(
-            file, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1));
-    };
     for (const char* target : {"adjustment.ini", "results.txt"}) {
         SCOPED_TRACE(target);
         const std::string name = target;
+        // Made first and aged after, so that no replacement removes another's.
+        const std::string stale = InterruptedReplacement(Dir() / name);
+        const std::string young = InterruptedReplacement(Dir() / name);
+        const std::string linked = InterruptedReplacement(Dir() / name);
+        const std::string folder = InterruptedReplacement(Dir() / name);
+        std::filesystem::create_hard_link(Dir() / linked, Dir() / "notes.txt");
+        std::filesystem::remove(Dir() / folder);
+        std::filesystem::create_directory(Dir() / folder);
+        for (const std::string& file : {stale, linked, folder}) Age(Dir() / file);
         const std::vector<std::string> kept = {name + ".backup",
                                                name + ".241225",
                                                name + ".2024v1",
                                                name + ".AbC123",
                                                name + ".bak",
                                                "other.bak",
+                                               "." + name + ".rezistika-notes1.tmp",
+                                               "." + name + ".rezistika-notes1AbCd.tmp",
                                                "." + name + ".rezistika-AbC12.tmp",
                                                "." + name + ".rezistika-AbC123.txt",
                                                ".other.rezistika-AbC123.tmp"};
         for (const std::string& file : kept) {
             WriteBytes(Dir() / file, "the user's");
-            age(Dir() / file);
+            Age(Dir() / file);
         }
-        const std::string stale = "." + name + ".rezistika-zz9ZZ9.tmp";
-        const std::string young = "." + name + ".rezistika-AbC123.tmp";
-        WriteBytes(Dir() / stale, "[COLORS]\r\n");
-        age(Dir() / stale);
-        WriteBytes(Dir() / young, "");
-        std::filesystem::create_directory(Dir() / ("." + name + ".rezistika-dir123.tmp"));
-        age(Dir() / ("." + name + ".rezistika-dir123.tmp"));
 
         if (name == "adjustment.ini") {
             WriteSettingsFile(IniFile(), DesignedRecord(1, false));
@@ -275,11 +306,46 @@ TEST_F(WriteSettingsFileTest, WritesRemoveOnlyTheirOwnStaleTemporaryFiles) {
             ASSERT_TRUE(files::ReplaceFileBytes(Dir() / name, "R1 = 1кОм  5%\r\n").ok());
         }
         std::vector<std::string> expected = kept;
-        expected.insert(expected.end(), {name, young, "." + name + ".rezistika-dir123.tmp"});
+        expected.insert(expected.end(), {name, young, linked, "notes.txt", folder});
         std::ranges::sort(expected);
         EXPECT_EQ(Listing(Dir()), expected);
         for (const std::string& file : kept) EXPECT_EQ(ReadBytes(Dir() / file), "the user's");
         for (const std::string& file : Listing(Dir())) std::filesystem::remove_all(Dir() / file);
+    }
+}
+
+// Any name the file system takes is saved, however little room it leaves for the temporary
+// file's: that one's name is cut short, between characters, and an interrupted save's goes at a
+// later save as any other. A name the file system does not take is refused as too long.
+TEST_F(WriteSettingsFileTest, LongNamesSaveAndTooLongOnesAreRefusedAsSuch) {
+    std::string cyrillic;
+    for (int i = 0; i < 116; ++i) cyrillic += "р";
+    const struct {
+        std::string name;
+        bool saved;
+    } cases[] = {
+        {cyrillic + ".txt", true},               // 236 bytes
+        {std::string(251, 'a') + ".txt", true},  // 255
+        {std::string(252, 'a') + ".txt", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.size());
+        const std::filesystem::path file = Dir() / c.name;
+        const files::WriteResult written = files::ReplaceFileBytes(file, "R1 = 1кОм  5%\r\n");
+        if (!c.saved) {
+            EXPECT_EQ(written, files::WriteResult::Failed(WriteFault::Replace, ENAMETOOLONG));
+            EXPECT_TRUE(Listing(Dir()).empty());
+            continue;
+        }
+        ASSERT_TRUE(written.ok()) << written.error();
+        EXPECT_EQ(ReadBytes(file), "R1 = 1кОм  5%\r\n");
+        const std::string left = InterruptedReplacement(file);
+        EXPECT_LE(left.size(), 255u);
+        EXPECT_FALSE(QString::fromStdString(left).contains(QChar::ReplacementCharacter)) << left;
+        Age(Dir() / left);
+        ASSERT_TRUE(files::ReplaceFileBytes(file, "R2 = 2кОм  5%\r\n").ok());
+        EXPECT_EQ(Listing(Dir()), std::vector<std::string>{c.name});
+        std::filesystem::remove(file);
     }
 }
 

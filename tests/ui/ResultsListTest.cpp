@@ -75,6 +75,21 @@ TEST_F(ResultsListTest, AFailedSaveReachesTheErrorBoxAndKeepsTheList) {
     EXPECT_EQ(list()->toPlainText(), "R =   %\n");
 }
 
+// A name as long as the file system takes saves; a longer one is refused for what it is.
+TEST_F(ResultsListTest, ALongNameSavesAndATooLongOneIsRefusedAsTooLong) {
+    add();
+    const QString longest = QString(116, u'р') + u".txt"_s;  // 236 bytes
+    saveListAs(QDir::current().filePath(longest));
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(readFile(longest), "R =   %\r\n");
+
+    saveListAs(QDir::current().filePath(QString(252, u'a') + u".txt"_s));
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown[2].text.endsWith(u": слишком длинное имя."_s)) << shown[2].text.toStdString();
+    EXPECT_EQ(QDir::current().entryList(QDir::Files | QDir::Hidden),
+              QStringList({u"adjustment.ini"_s, longest}));
+}
+
 TEST_F(ResultsListTest, ClearEmptiesAndCopyTakesTheSelectionOrEverything) {
     add();
     QTest::keyClicks(list(), "x");
