@@ -23,7 +23,7 @@ class PhotoBodyView : public QWidget {
     // Follows `source`: its photo, outline and marks.
     PhotoBodyView(const PhotoView& source, QWidget* parent);
 
-    QSize sizeHint() const override { return {640, 180}; }
+    QSize sizeHint() const override { return {820, 170}; }
 
   signals:
     // The band at this place in reading order, from 0, was clicked.

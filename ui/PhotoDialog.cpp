@@ -67,7 +67,6 @@ PhotoDialog::PhotoDialog(QWidget* form)
     list_->setObjectName(u"PhotoProposals"_s);
     list_->setAccessibleName(tr("Предложения"));
     list_->setFont(SansFont(13));
-    list_->setMaximumHeight(6 * list_->fontMetrics().height() + 12);
     connect(list_, &QListWidget::currentRowChanged, this, &PhotoDialog::currentRowChanged);
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
 
@@ -100,8 +99,13 @@ PhotoDialog::PhotoDialog(QWidget* form)
     connect(reader_, &PhotoReaderProcess::read, this, &PhotoDialog::showReadout);
     connect(reader_, &PhotoReaderProcess::failed, this, &PhotoDialog::showFailure);
 
+    // The photo with the proposals beside it, the body enlarged across the dialog under
+    // them, then what to do and the bands to correct.
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_, 3);
+    auto* top = new QHBoxLayout;
+    top->addWidget(view_, 1);
+    top->addWidget(list_, 1);
+    layout->addLayout(top, 3);
     layout->addWidget(zoom_, 2);
     layout->addWidget(busy_);
     layout->addWidget(status_);
@@ -111,7 +115,6 @@ PhotoDialog::PhotoDialog(QWidget* form)
     valueRow->addWidget(value_);
     valueRow->addWidget(check_, 1);
     layout->addLayout(valueRow);
-    layout->addWidget(list_);
     layout->addWidget(buttons);
     showNoProposal();
 }

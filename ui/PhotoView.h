@@ -43,7 +43,7 @@ class PhotoView : public QWidget {
     QSizeF frame() const { return markedSize_.isEmpty() ? QSizeF(fullSize_) : QSizeF(markedSize_); }
     const QPolygonF& body() const { return body_; }
     const QList<BandMark>& marks() const { return marks_; }
-    QSize sizeHint() const override { return {640, 300}; }
+    QSize sizeHint() const override { return {400, 300}; }
 
   signals:
     // The photo, the outline or the marks changed.

@@ -242,7 +242,7 @@ TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
     QString firstDescription, secondDescription, thirdDescription;
     answerNext(afterReading(
         [&](QDialog& dialog) {
-            dialog.resize(800, 900);
+            dialog.resize(1200, 900);
             dialog.layout()->activate();
             auto* view = dialog.findChild<ui::PhotoView*>("PhotoView");
             EXPECT_TRUE(QTest::qWaitFor([view] { return view->hasPhoto(); }, 5000));
