@@ -640,7 +640,7 @@ TEST_F(PhotoTest, TheDialogSaysWhichBandItIsUnsureOf) {
 TEST_F(PhotoTest, ABandCorrectedInTheDialogChangesTheReadingThatOkEnters) {
     openAndRefresh();
     QStringList firstBandColours;
-    QString buttonName, opened, row, value, check;
+    QString buttonName, opened, openedByKey, row, value, check;
     bool tabReachesTheBands = false;
     answerNext(afterReading([&](QDialog& dialog) {
         proposals(dialog)->setCurrentRow(1);
@@ -658,9 +658,15 @@ TEST_F(PhotoTest, ABandCorrectedInTheDialogChangesTheReadingThatOkEnters) {
             SpreadOf(zoom, LabelColour(Red), QRect(0, 0, zoom.width(), kNumbersRoom));
         QTest::mouseClick(dialog.findChild<QWidget*>("PhotoBodyView"), Qt::LeftButton, {},
                           QPoint(static_cast<int>(third.meanX), zoom.height() / 2));
-        QWidget* popup = QApplication::activePopupWidget();
-        opened = popup ? popup->objectName() : QString();
-        if (popup) popup->close();
+        const auto closeMenu = [](QString& name) {
+            QWidget* popup = QApplication::activePopupWidget();
+            name = popup ? popup->objectName() : QString();
+            if (popup) popup->close();
+        };
+        closeMenu(opened);
+        // Space on a band's button opens its menu too, and waits while it is open.
+        QTimer::singleShot(50, [&] { closeMenu(openedByKey); });
+        QTest::keyClick(bandButton(dialog, 2), Qt::Key_Space);
 
         for (QAction* item : bandButton(dialog, 3)->menu()->actions()) {
             if (item->text() == "Оранжевый") item->trigger();
@@ -676,6 +682,7 @@ TEST_F(PhotoTest, ABandCorrectedInTheDialogChangesTheReadingThatOkEnters) {
                                              "Зеленый", "Голубой", "Фиолетовый", "Серый", "Белый"}))
         << "a first digit is never black, silver or gold";
     EXPECT_EQ(opened, "PhotoBandMenu3");
+    EXPECT_EQ(openedByKey, "PhotoBandMenu2");
     EXPECT_EQ(row, "Желтый, фиолетовый, оранжевый, золотой — 47кОм 5%");
     EXPECT_EQ(value, "47кОм 5%");
     expectEntered("4", {Yellow, Violet, Orange, Gold, 0}, "47кОм", "5%");
