@@ -109,7 +109,7 @@ void PhotoView::describe() {
 }
 
 void PhotoView::paintEvent(QPaintEvent*) {
-    const QSizeF frame = markedSize_.isEmpty() ? QSizeF(fullSize_) : QSizeF(markedSize_);
+    const QSizeF frame = PhotoView::frame();
     const QSizeF picture = photo_.isNull() ? frame : QSizeF(photo_.size());
     if (picture.isEmpty()) return;
     QPainter painter(this);
