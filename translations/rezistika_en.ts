@@ -763,6 +763,10 @@ Save the list in UTF-8?</translation>
         <source>Полоса %1: %2</source>
         <translation>Band %1: %2</translation>
     </message>
+    <message>
+        <source>Полоса %1: %2, под сомнением</source>
+        <translation>Band %1: %2, in doubt</translation>
+    </message>
 </context>
 <context>
     <name>ui::PhotoBodyView</name>

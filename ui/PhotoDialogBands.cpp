@@ -85,17 +85,34 @@ void PhotoBandButtons::show(const PhotoProposal& proposal) {
         button->setVisible(place < proposal.bandCount);
         if (place >= proposal.bandCount) continue;
         const int current = proposal.bands[static_cast<std::size_t>(place)];
-        button->setText(u"%1 %2"_s.arg(place + 1).arg(Caption(current)));
+        const QList<int> doubt =
+            place < proposal.marks.size() ? proposal.marks[place].unsure : QList<int>();
+        button->setText(u"%1 %2%3"_s.arg(place + 1).arg(Caption(current),
+                                                        doubt.isEmpty() ? QString() : u" ?"_s));
         button->setIcon(Swatch(current));
         button->setAccessibleName(
-            tr("Полоса %1: %2").arg(place + 1).arg(Caption(current).toLower()));
+            (doubt.isEmpty() ? tr("Полоса %1: %2") : tr("Полоса %1: %2, под сомнением"))
+                .arg(place + 1)
+                .arg(Caption(current).toLower()));
         // A choice in the menu shows the proposal again while its item is still triggering.
         QMenu* menu = button->menu();
         for (QAction* item : menu->actions()) {
             menu->removeAction(item);
             item->deleteLater();
         }
-        for (const int colour : ColoursOffered(proposal, place)) {
+        // The colours in doubt come first.
+        const QList<int> offered = ColoursOffered(proposal, place);
+        QList<int> ordered;
+        for (const int colour : doubt) {
+            if (offered.contains(colour)) ordered << colour;
+        }
+        const qsizetype doubted = ordered.size();
+        for (const int colour : offered) {
+            if (!ordered.contains(colour)) ordered << colour;
+        }
+        for (qsizetype index = 0; index < ordered.size(); ++index) {
+            if (index == doubted && doubted > 0) menu->addSeparator();
+            const int colour = ordered[index];
             QAction* item = menu->addAction(Swatch(colour), Caption(colour));
             item->setData(colour);
             item->setCheckable(true);

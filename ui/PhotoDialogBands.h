@@ -2,8 +2,9 @@
 #pragma once
 
 // The bands of the proposal chosen in the photo dialog as a row of buttons PhotoBand1..5, in
-// reading order, each showing its number and colour; each opens a menu (PhotoBandMenu1..5) of
-// the colours its place may take under the proposal's band count, the current one checked.
+// reading order, each showing its number and colour, and a question mark while the reader is
+// unsure of it; each opens a menu (PhotoBandMenu1..5) of the colours its place may take under
+// the proposal's band count, the current one checked and the ones in doubt first.
 
 #include <QList>
 #include <QWidget>

@@ -614,10 +614,16 @@ TEST_F(PhotoTest, TheBodyIsShownLargeAndUpright) {
 
 TEST_F(PhotoTest, TheDialogSaysWhichBandItIsUnsureOf) {
     openAndRefresh();
-    QString first, second, settled, whenSure;
+    QString first, second, settled, whenSure, doubtedName;
+    QStringList doubtedMenu;
     answerNext(afterReading(
         [&](QDialog& dialog) {
             first = unsure(dialog);
+            doubtedName = QAccessible::queryAccessibleInterface(bandButton(dialog, 2))
+                              ->text(QAccessible::Name);
+            for (const QAction* item : bandButton(dialog, 2)->menu()->actions()) {
+                doubtedMenu << item->text();
+            }
             proposals(dialog)->setCurrentRow(1);
             second = unsure(dialog);
             proposals(dialog)->setCurrentRow(0);
@@ -631,6 +637,9 @@ TEST_F(PhotoTest, TheDialogSaysWhichBandItIsUnsureOf) {
     answerNext(afterReading([&](QDialog& dialog) { whenSure = unsure(dialog); }, false));
     window->OpenPhoto(photo("resistor.png"));
     EXPECT_EQ(first, "Не уверен: полоса 2 — красный или коричневый?");
+    EXPECT_EQ(doubtedName, "Полоса 2: красный, под сомнением");
+    EXPECT_EQ(doubtedMenu.mid(0, 3), (QStringList{"Красный", "Коричневый", ""}))
+        << "the colours in doubt first";
     EXPECT_EQ(second, "Не уверен в этом чтении: проверьте полосы.")
         << "no band is in doubt, but the reader is not sure";
     EXPECT_EQ(settled, "") << "the user's choice settles the doubt";
