@@ -256,6 +256,21 @@
     </message>
 </context>
 <context>
+    <name>PhotoDialogDoubt</name>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>полоса %1 — %2</source>
+        <translation>band %1 — %2</translation>
+    </message>
+    <message>
+        <source>Не уверен: %1?</source>
+        <translation>Not sure: %1?</translation>
+    </message>
+</context>
+<context>
     <name>PhotoOpening</name>
     <message>
         <source>Открыть фото…</source>
@@ -735,6 +750,40 @@ Save the list in UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>ui::PhotoBandButtons</name>
+    <message>
+        <source>Полосы</source>
+        <translation>Bands</translation>
+    </message>
+    <message>
+        <source>Цвет полосы %1</source>
+        <translation>Colour of band %1</translation>
+    </message>
+    <message>
+        <source>Полоса %1: %2</source>
+        <translation>Band %1: %2</translation>
+    </message>
+    <message>
+        <source>Полоса %1: %2, под сомнением</source>
+        <translation>Band %1: %2, in doubt</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PhotoBodyView</name>
+    <message>
+        <source>Резистор крупно</source>
+        <translation>The resistor enlarged</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>Полосы по порядку чтения: %1</source>
+        <translation>Bands in reading order: %1</translation>
+    </message>
+</context>
+<context>
     <name>ui::PhotoDialog</name>
     <message>
         <source>Резистор по фото</source>
@@ -769,8 +818,28 @@ Save the list in UTF-8?</translation>
         <translation>No resistor found. %1</translation>
     </message>
     <message>
-        <source>Выберите верное чтение (лучшее — первое) и нажмите OK.</source>
-        <translation>Choose the right reading (the best comes first) and press OK.</translation>
+        <source>Сомнения</source>
+        <translation>Doubts</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Проверка чтения</source>
+        <translation>Reading check</translation>
+    </message>
+    <message>
+        <source>Ввести вручную</source>
+        <translation>Enter by hand</translation>
+    </message>
+    <message>
+        <source>Выберите верное чтение (лучшее — первое), поправьте полосы, если нужно, и нажмите OK.</source>
+        <translation>Choose the right reading (the best comes first), correct its bands if need be, and press OK.</translation>
+    </message>
+    <message>
+        <source>Не уверен в этом чтении: проверьте полосы.</source>
+        <translation>Not sure of this reading: check the bands.</translation>
     </message>
 </context>
 <context>

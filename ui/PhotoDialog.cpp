@@ -4,28 +4,49 @@
 #include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/DecimalSeparator.h"
 #include "ui/Fonts.h"
+#include "ui/PhotoBodyView.h"
+#include "ui/PhotoDialogBands.h"
+#include "ui/PhotoDialogDoubt.h"
 #include "ui/PhotoReaderProcess.h"
 #include "ui/PhotoReaderWording.h"
 #include "ui/PhotoView.h"
+#include "ui/ShownReading.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
 
+namespace {
+
+// Tells screen readers at once.
+void Announce(QLabel* label) {
+    QAccessibleEvent alert(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+}  // namespace
+
 PhotoDialog::PhotoDialog(QWidget* form)
     : QDialog(form),
       reader_(new PhotoReaderProcess(this)),
       view_(new PhotoView(this)),
+      zoom_(new PhotoBodyView(*view_, this)),
       busy_(new QProgressBar(this)),
       status_(new QLabel(this)),
-      list_(new QListWidget(this)) {
+      doubt_(new QLabel(this)),
+      list_(new QListWidget(this)),
+      bands_(new PhotoBandButtons(this)),
+      value_(new QLabel(this)),
+      check_(new QLabel(this)) {
     setObjectName(u"PhotoDialog"_s);
     setAccessibleName(tr("Резистор по фото"));
     setFont(SansFont(11));
@@ -38,12 +59,28 @@ PhotoDialog::PhotoDialog(QWidget* form)
     status_->setObjectName(u"PhotoStatus"_s);
     status_->setWordWrap(true);
 
+    doubt_->setObjectName(u"PhotoUnsure"_s);
+    doubt_->setAccessibleName(tr("Сомнения"));
+    doubt_->setWordWrap(true);
+    doubt_->setFont(SansFont(12, true));
+
     list_->setObjectName(u"PhotoProposals"_s);
     list_->setAccessibleName(tr("Предложения"));
     list_->setFont(SansFont(13));
-    list_->setMaximumHeight(6 * list_->fontMetrics().height() + 12);
     connect(list_, &QListWidget::currentRowChanged, this, &PhotoDialog::currentRowChanged);
     connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+
+    connect(bands_, &PhotoBandButtons::colourChosen, this, &PhotoDialog::chooseColour);
+    connect(zoom_, &PhotoBodyView::bandClicked, this, [this](int place) {
+        if (list_->currentRow() >= 0) bands_->openMenu(place);
+    });
+
+    value_->setObjectName(u"PhotoValue"_s);
+    value_->setAccessibleName(tr("Значение"));
+    value_->setFont(SansFont(13, true));
+    value_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    check_->setObjectName(u"PhotoCheck"_s);
+    check_->setAccessibleName(tr("Проверка чтения"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(u"PhotoButtons"_s);
@@ -52,18 +89,34 @@ PhotoDialog::PhotoDialog(QWidget* form)
     ok_->setDefault(true);
     cancel_ = buttons->button(QDialogButtonBox::Cancel);
     cancel_->setText(tr("Отмена"));
+    byHand_ = buttons->addButton(tr("Ввести вручную"), QDialogButtonBox::ActionRole);
+    byHand_->setObjectName(u"PhotoEnterByHand"_s);
+    byHand_->setAccessibleName(tr("Ввести вручную"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(byHand_, &QPushButton::clicked, this, [this] { done(kEnterByHand); });
 
     connect(reader_, &PhotoReaderProcess::read, this, &PhotoDialog::showReadout);
     connect(reader_, &PhotoReaderProcess::failed, this, &PhotoDialog::showFailure);
 
+    // The photo with the proposals beside it, the body enlarged across the dialog under
+    // them, then what to do and the bands to correct.
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(view_, 1);
+    top->addWidget(list_, 1);
+    layout->addLayout(top, 3);
+    layout->addWidget(zoom_, 2);
     layout->addWidget(busy_);
     layout->addWidget(status_);
-    layout->addWidget(list_);
+    layout->addWidget(doubt_);
+    layout->addWidget(bands_);
+    auto* valueRow = new QHBoxLayout;
+    valueRow->addWidget(value_);
+    valueRow->addWidget(check_, 1);
+    layout->addLayout(valueRow);
     layout->addWidget(buttons);
+    showNoProposal();
 }
 
 void PhotoDialog::start(const QString& path) {
@@ -71,9 +124,12 @@ void PhotoDialog::start(const QString& path) {
     setResult(QDialog::Rejected);
     setWindowTitle(tr("Резистор по фото: %1").arg(QFileInfo(path).fileName()));
     readout_ = {};
+    corrected_.clear();
     list_->clear();
     list_->setEnabled(false);
     ok_->setEnabled(false);
+    byHand_->hide();
+    showNoProposal();
     busy_->show();
     showStatus(tr("Читаю фото…"));
     cancel_->setFocus(Qt::OtherFocusReason);
@@ -95,17 +151,22 @@ void PhotoDialog::showReadout(const PhotoReadout& readout) {
     busy_->hide();
     if (readout_.proposals.isEmpty()) {
         view_->mark(readout_.size, readout_.body, {});
+        byHand_->show();
+        byHand_->setFocus(Qt::OtherFocusReason);
         showStatus(readout_.reason.isEmpty()
                        ? tr("Резистор не найден.")
                        : tr("Резистор не найден. %1").arg(PhotoReaderWords(readout_.reason)));
         return;
     }
+    corrected_ = QList<bool>(readout_.proposals.size(), false);
     for (const PhotoProposal& proposal : readout_.proposals) list_->addItem(proposal.text);
     list_->setEnabled(true);
     ok_->setEnabled(true);
     list_->setCurrentRow(0);
     list_->setFocus(Qt::OtherFocusReason);
-    showStatus(tr("Выберите верное чтение (лучшее — первое) и нажмите OK."));
+    showStatus(
+        tr("Выберите верное чтение (лучшее — первое), поправьте полосы, если нужно, и "
+           "нажмите OK."));
 }
 
 void PhotoDialog::showFailure(const QString& message) {
@@ -113,17 +174,65 @@ void PhotoDialog::showFailure(const QString& message) {
     showStatus(message);
 }
 
-// The status is told to screen readers at once.
 void PhotoDialog::showStatus(const QString& text) {
     status_->setText(text);
-    QAccessibleEvent alert(status_, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    Announce(status_);
 }
 
 // The marks follow the current row: each proposal may name other colours.
 void PhotoDialog::currentRowChanged(int row) {
-    if (row < 0) return;
-    view_->mark(readout_.size, readout_.body, readout_.proposals[row].marks);
+    if (row >= 0) showProposal(row);
+}
+
+void PhotoDialog::showProposal(int row) {
+    const PhotoProposal& proposal = readout_.proposals[row];
+    view_->mark(readout_.size, readout_.body, proposal.marks);
+    bands_->show(proposal);
+    bands_->setVisible(true);
+    const ShownReading shown =
+        ReadingToShow(proposal.bands, proposal.bandCount, DecimalSeparator(), {});
+    value_->setText(u"%1 %2"_s.arg(shown.result, shown.tolerance));
+    check_->setText(shown.check);
+    check_->setToolTip(shown.checkDetails);
+    check_->setAccessibleDescription(shown.checkDetails);
+
+    QString doubt = DoubtQuestion(proposal.marks);
+    if (doubt.isEmpty() && readout_.sure == false && !corrected_[row]) {
+        doubt = tr("Не уверен в этом чтении: проверьте полосы.");
+    }
+    doubt_->setText(doubt);
+    doubt_->setVisible(!doubt.isEmpty());
+    if (!doubt.isEmpty()) Announce(doubt_);
+}
+
+void PhotoDialog::showNoProposal() {
+    view_->mark({}, {}, {});
+    bands_->hide();
+    doubt_->hide();
+    value_->clear();
+    check_->clear();
+    check_->setToolTip({});
+}
+
+// The band takes the colour, its doubt is settled, and the row, the marks, the value and the
+// check follow at once.
+void PhotoDialog::chooseColour(int place, int colour) {
+    const int row = list_->currentRow();
+    if (row < 0 || place >= readout_.proposals[row].bandCount) return;
+    PhotoProposal& proposal = readout_.proposals[row];
+    auto bands = proposal.bands;
+    bands[static_cast<std::size_t>(place)] = colour;
+    auto text = ProposalText(proposal.bandCount, bands, DecimalSeparator());
+    if (!text) return;
+    proposal.bands = bands;
+    proposal.text = std::move(*text);
+    if (place < proposal.marks.size()) {
+        proposal.marks[place].colour = colour;
+        proposal.marks[place].unsure.clear();
+    }
+    corrected_[row] = true;
+    list_->item(row)->setText(proposal.text);
+    showProposal(row);
 }
 
 }  // namespace ui

@@ -82,12 +82,15 @@ std::optional<MimePhoto> PhotoOpening::droppedPhoto(QDropEvent& event) const {
     return photo;
 }
 
-void PhotoOpening::open(const QString& path) {
+bool PhotoOpening::open(const QString& path) {
     PhotoDialog& reading = dialog();
     reading.start(path);
-    if (RunModal(reading) != QDialog::Accepted) return;
-    const PhotoProposal& chosen = reading.chosen();
-    entry_.enter(chosen.bandCount, chosen.bands);
+    const int answer = RunModal(reading);
+    if (answer == QDialog::Accepted) {
+        const PhotoProposal& chosen = reading.chosen();
+        entry_.enter(chosen.bandCount, chosen.bands);
+    }
+    return answer == PhotoDialog::kEnterByHand;
 }
 
 }  // namespace ui

@@ -44,8 +44,9 @@ class PhotoOpening {
     std::optional<MimePhoto> droppedPhoto(QDropEvent& event) const;
 
     // Reads the photo in PhotoDialog; a confirmed reading switches the band count where it
-    // needs another, picks its cells and shows it.
-    void open(const QString& path);
+    // needs another, picks its cells and shows it. True when the user chose to enter the
+    // bands by hand instead («Ввести вручную»).
+    bool open(const QString& path);
 
   private:
     PhotoDialog& dialog();

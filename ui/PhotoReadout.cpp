@@ -47,32 +47,30 @@ QPolygonF PolygonOf(const QJsonValue& value) {
     return polygon.size() >= 3 ? polygon : QPolygonF();
 }
 
-// None unless every entry has a point and a colour.
-QList<BandMark> MarksOf(const QJsonArray& entries) {
+// The known colours of a doubt; none unless two are left.
+QList<int> DoubtOf(const QJsonValue& value) {
+    QList<int> colours;
+    for (const QJsonValue& name : value.toArray()) {
+        if (const int colour = ColourNamed(name); colour != model::kNoColour) colours << colour;
+    }
+    return colours.size() >= 2 ? colours : QList<int>();
+}
+
+// None unless there is one entry per band and every entry has a point and a colour.
+QList<BandMark> MarksOf(const QJsonArray& entries, int bandCount) {
+    if (entries.size() != bandCount) return {};
     QList<BandMark> marks;
     for (const QJsonValue& entry : entries) {
         const auto point = PointOf(entry["at"_L1]);
         const int colour = ColourNamed(entry["colour"_L1]);
         if (!point || colour == model::kNoColour) return {};
-        marks.append({*point, colour});
+        marks.append({*point, colour, DoubtOf(entry["unsure"_L1])});
     }
     return marks;
 }
 
-// «Коричневый, черный, красный, золотой — 1кОм 5%».
-QString ProposalText(const PhotoProposal& proposal, const model::Nominal& nominal) {
-    QStringList names;
-    for (int place = 0; place < proposal.bandCount; ++place) {
-        const QString name =
-            ModelWord(model::Colour(proposal.bands[static_cast<std::size_t>(place)]).caption);
-        names << (place == 0 ? name : name.toLower());
-    }
-    QString text = names.join(u", "_s) + u" — "_s + ValueText(nominal.result);
-    if (nominal.tolerance) text += u' ' + QString::fromStdString(*nominal.tolerance);
-    return text;
-}
-
-std::optional<PhotoProposal> ProposalOf(const QJsonObject& entry, const QList<BandMark>& foundMarks,
+// `foundMarks` stand in for a proposal without its own.
+std::optional<PhotoProposal> ProposalOf(const QJsonObject& entry, const QJsonValue& foundMarks,
                                         std::string_view decimalSeparator) {
     const QJsonArray names = entry["bands"_L1].toArray();
     PhotoProposal proposal;
@@ -83,20 +81,34 @@ std::optional<PhotoProposal> ProposalOf(const QJsonObject& entry, const QList<Ba
         if (colour == model::kNoColour) return std::nullopt;
         proposal.bands[static_cast<std::size_t>(place)] = colour;
     }
-    const auto& bands = proposal.bands;
-    try {
-        proposal.text = ProposalText(
-            proposal, model::CalcNominal(bands[0], bands[1], bands[2], bands[3], bands[4],
-                                         proposal.bandCount, decimalSeparator));
-    } catch (const model::NoDigitsError&) {
-        return std::nullopt;
-    }
+    auto text = ProposalText(proposal.bandCount, proposal.bands, decimalSeparator);
+    if (!text) return std::nullopt;
+    proposal.text = std::move(*text);
     const QJsonValue own = entry["band_marks"_L1];
-    proposal.marks = own.isArray() ? MarksOf(own.toArray()) : foundMarks;
+    proposal.marks = MarksOf((own.isArray() ? own : foundMarks).toArray(), proposal.bandCount);
     return proposal;
 }
 
 }  // namespace
+
+std::optional<QString> ProposalText(int bandCount, const std::array<int, 5>& bands,
+                                    std::string_view decimalSeparator) {
+    try {
+        const model::Nominal nominal = model::CalcNominal(bands[0], bands[1], bands[2], bands[3],
+                                                          bands[4], bandCount, decimalSeparator);
+        QStringList names;
+        for (int place = 0; place < bandCount; ++place) {
+            const QString name =
+                ModelWord(model::Colour(bands[static_cast<std::size_t>(place)]).caption);
+            names << (place == 0 ? name : name.toLower());
+        }
+        QString text = names.join(u", "_s) + u" — "_s + ValueText(nominal.result);
+        if (nominal.tolerance) text += u' ' + QString::fromStdString(*nominal.tolerance);
+        return text;
+    } catch (const model::NoDigitsError&) {
+        return std::nullopt;
+    }
+}
 
 std::optional<PhotoReadout> ReadPhotoReadout(const QByteArray& json,
                                              std::string_view decimalSeparator) {
@@ -110,9 +122,12 @@ std::optional<PhotoReadout> ReadPhotoReadout(const QByteArray& json,
     readout.size = QSize(top["width"_L1].toInt(), top["height"_L1].toInt());
     readout.reason = top["reason"_L1].toString();
     readout.body = PolygonOf(top["body"_L1]);
-    const QList<BandMark> foundMarks = MarksOf(top["band_marks"_L1].toArray());
-    for (const QJsonValue& entry : top["proposals"_L1].toArray()) {
-        if (auto proposal = ProposalOf(entry.toObject(), foundMarks, decimalSeparator)) {
+    if (top["sure"_L1].isBool()) readout.sure = top["sure"_L1].toBool();
+    const QJsonArray entries = top["proposals"_L1].toArray();
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        // The marks at the top are the first proposal's.
+        const QJsonValue found = index == 0 ? top["band_marks"_L1] : QJsonValue();
+        if (auto proposal = ProposalOf(entries[index].toObject(), found, decimalSeparator)) {
             readout.proposals.append(std::move(*proposal));
         }
     }

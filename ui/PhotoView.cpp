@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QLineF>
 #include <QPainter>
 #include <QStringList>
 #include <QThread>
@@ -14,6 +15,7 @@
 #include "model/ColourTable.h"
 #include "ui/Fonts.h"
 #include "ui/ModelWording.h"
+#include "ui/PhotoViewDrawing.h"
 #include "ui/PlatformColour.h"
 
 using namespace Qt::StringLiterals;
@@ -78,6 +80,7 @@ void PhotoView::load(const QString& path) {
         photo_ = decoded->photo;
         fullSize_ = decoded->fullSize;
         update();
+        emit changed();
     });
     decoding->start();
     mark({}, {}, {});
@@ -89,6 +92,7 @@ void PhotoView::mark(QSize size, const QPolygonF& body, const QList<BandMark>& m
     marks_ = marks;
     describe();
     update();
+    emit changed();
 }
 
 void PhotoView::describe() {
@@ -105,7 +109,7 @@ void PhotoView::describe() {
 }
 
 void PhotoView::paintEvent(QPaintEvent*) {
-    const QSizeF frame = markedSize_.isEmpty() ? QSizeF(fullSize_) : QSizeF(markedSize_);
+    const QSizeF frame = PhotoView::frame();
     const QSizeF picture = photo_.isNull() ? frame : QSizeF(photo_.size());
     if (picture.isEmpty()) return;
     QPainter painter(this);
@@ -135,13 +139,15 @@ void PhotoView::paintEvent(QPaintEvent*) {
     // cover one placed before on its side.
     QRectF around = body.boundingRect();
     for (const BandMark& band : marks_) around |= QRectF(toView.map(band.at), QSizeF(1, 1));
+    drawArrow(painter, body, toView);
+
     const QFontMetrics metrics(font());
     const qreal labelHeight = metrics.height() + 4;
     QList<QRectF> placed;
     for (qsizetype place = 0; place < marks_.size(); ++place) {
         const BandMark& band = marks_[place];
         const QPointF at = toView.map(band.at);
-        const QString caption = CaptionOf(band.colour);
+        const QString caption = u"%1 %2"_s.arg(place + 1).arg(CaptionOf(band.colour));
         const qreal labelWidth = metrics.horizontalAdvance(caption) + 10;
         const bool above = place % 2 == 0;
         QRectF label;
@@ -170,6 +176,23 @@ void PhotoView::paintEvent(QPaintEvent*) {
         painter.setPen(ToQColor(colour.font));
         painter.drawText(label, Qt::AlignCenter, caption);
     }
+}
+
+// Beside the resistor, just off its outline on the side facing down the view, so that it
+// covers no band.
+void PhotoView::drawArrow(QPainter& painter, const QPolygonF& body, const QTransform& toView) {
+    if (marks_.size() < 2) return;
+    const QPointF first = toView.map(marks_.first().at);
+    const QPointF last = toView.map(marks_.last().at);
+    const QLineF along = QLineF(first, last).unitVector();
+    QPointF across(-(along.dy()), along.dx());
+    if (across.y() < 0) across = -across;
+    qreal reach = 0;
+    for (const QPointF& corner : body) {
+        reach = std::max(reach, QPointF::dotProduct(corner - first, across));
+    }
+    const QPointF offset = across * (reach + 8);
+    DrawReadingArrow(painter, first + offset, last + offset);
 }
 
 }  // namespace ui

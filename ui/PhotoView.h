@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The photo in the photo dialog, scaled to fit and centred, with the found resistor outlined
-// and each found band marked by a label in its colour that names it. The photo is decoded off
-// the GUI thread; until then, or where Qt cannot decode it, the marks lie on an empty frame.
+// The photo in the photo dialog, scaled to fit and centred, with the found resistor outlined,
+// each found band marked by a label in its colour with its number in reading order and its
+// name, and an arrow beside the resistor from the first band to the last. The photo is decoded
+// off the GUI thread; until then, or where Qt cannot decode it, the marks lie on an empty
+// frame.
 
 #include <QImage>
 #include <QList>
@@ -12,7 +14,9 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
 class QThread;
+class QTransform;
 
 #include "ui/PhotoReadout.h"
 
@@ -34,7 +38,16 @@ class PhotoView : public QWidget {
     void mark(QSize size, const QPolygonF& body, const QList<BandMark>& marks);
 
     bool hasPhoto() const { return !photo_.isNull(); }
-    QSize sizeHint() const override { return {640, 400}; }
+    // The photo as decoded, and the frame the outline and the marks are in.
+    const QImage& photo() const { return photo_; }
+    QSizeF frame() const { return markedSize_.isEmpty() ? QSizeF(fullSize_) : QSizeF(markedSize_); }
+    const QPolygonF& body() const { return body_; }
+    const QList<BandMark>& marks() const { return marks_; }
+    QSize sizeHint() const override { return {400, 300}; }
+
+  signals:
+    // The photo, the outline or the marks changed.
+    void changed();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +59,8 @@ class PhotoView : public QWidget {
     };
     static Decoded Decode(const QString& path);
     void describe();
+    // `body` in the view's coordinates, `toView` from the photo's.
+    void drawArrow(QPainter& painter, const QPolygonF& body, const QTransform& toView);
 
     QList<QThread*> decodings_;
     int generation_ = 0;  // of the last load; an older decoding's photo is dropped

@@ -152,7 +152,10 @@ void TForm1::N7Click() {
     if (const auto photo = photoOpening_->pastedPhoto()) OpenPhoto(photo->path());
 }
 
-void TForm1::OpenPhoto(const QString& path) { photoOpening_->open(path); }
+void TForm1::OpenPhoto(const QString& path) {
+    if (!photoOpening_->open(path)) return;
+    if (QWidget* entry = keyboard_->gridEntry()) entry->setFocus(Qt::OtherFocusReason);
+}
 
 void TForm1::Settings(const QString& command) { settings_->settings(command); }
 

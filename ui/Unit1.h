@@ -60,7 +60,8 @@ class TForm1 : public QWidget {
     void N7Click();            // the result label's "Вставить фото", Ctrl+V
 
     // Reads a resistor from the photo in this file in the dialog PhotoDialog; the reading
-    // the user confirms there is entered as clicks and shown as "Показать!" shows it.
+    // the user confirms there is entered as clicks and shown as "Показать!" shows it; after
+    // «Ввести вручную» there the focus goes to the colour grid.
     void OpenPhoto(const QString& path);
 
     // Applies the settings file to the window ("LOAD") or writes the window to it ("SAVE").

@@ -288,8 +288,21 @@ TEST_F(EnglishWindowTest, ThePhotoDialogSpeaksEnglish) {
         return int(QDialog::Rejected);
     });
     window->OpenPhoto(photo("resistor.png"));
-    EXPECT_EQ(status, "Choose the right reading (the best comes first) and press OK.");
+    EXPECT_EQ(status,
+              "Choose the right reading (the best comes first), correct its bands if need be, "
+              "and press OK.");
     EXPECT_EQ(firstRow, u"Brown, black, black, brown, brown — 1 kΩ 1%"_s);
+
+    // The doubt's colours in the window's language.
+    QString doubt;
+    answerNext([&](QDialog& dialog) {
+        reading(dialog);
+        doubt = dialog.findChild<QLabel*>("PhotoUnsure")->text();
+        return int(QDialog::Rejected);
+    });
+    window->OpenPhoto(photo("unsure.png"));
+    EXPECT_EQ(doubt, u"Not sure: band 2 — red or brown?"_s);
+    shown.pop_back();
 
     answerNext([&](QDialog& dialog) {
         status = reading(dialog);

@@ -47,17 +47,25 @@ TEST(PhotoReadoutTest, ProposalsTheWindowCannotShowAreLeftOut) {
 
 TEST(PhotoReadoutTest, PositionsAreOptionalAndTakenOnlyWhenWhole) {
     const auto readout = Read(R"({"body": [[0, 0], [10, 0], [10, 4], [0, 4]],
-        "band_marks": [{"at": [1, 2], "colour": "red"}, {"at": [3, 2], "colour": "black"}],
+        "band_marks": [{"at": [1, 2], "colour": "red"}, {"at": [3, 2], "colour": "black"},
+                       {"at": [5, 2], "colour": "red"}],
         "proposals": [
+          {"bands": ["red", "black", "red"]},
           {"bands": ["brown", "black", "red"],
-           "band_marks": [{"at": [2, 2], "colour": "brown"}, {"at": [4.5, 2], "colour": "black"}]},
+           "band_marks": [{"at": [2, 2], "colour": "brown"}, {"at": [4.5, 2], "colour": "black"},
+                          {"at": [6, 2], "colour": "red"}]},
           {"bands": ["orange", "black", "red"]},
           {"bands": ["yellow", "black", "red"],
-           "band_marks": [{"at": [2, 2], "colour": "yellow"}, {"at": [4, 2], "colour": "pink"}]},
-          {"bands": ["green", "black", "red"], "band_marks": [{"at": [2, "2"], "colour": "green"}]}]})");
+           "band_marks": [{"at": [2, 2], "colour": "yellow"}, {"at": [4, 2], "colour": "pink"},
+                          {"at": [6, 2], "colour": "red"}]},
+          {"bands": ["green", "black", "red"],
+           "band_marks": [{"at": [2, "2"], "colour": "green"}, {"at": [4, 2], "colour": "black"},
+                          {"at": [6, 2], "colour": "red"}]},
+          {"bands": ["blue", "black", "red"],
+           "band_marks": [{"at": [2, 2], "colour": "blue"}, {"at": [4, 2], "colour": "black"}]}]})");
     ASSERT_TRUE(readout);
     EXPECT_EQ(readout->body, QPolygonF({{0, 0}, {10, 0}, {10, 4}, {0, 4}}));
-    ASSERT_EQ(readout->proposals.size(), 4);
+    ASSERT_EQ(readout->proposals.size(), 6);
     using Marks = std::vector<std::pair<QPointF, int>>;
     const auto marks = [&](qsizetype proposal) {
         Marks found;
@@ -66,10 +74,13 @@ TEST(PhotoReadoutTest, PositionsAreOptionalAndTakenOnlyWhenWhole) {
         }
         return found;
     };
-    EXPECT_EQ(marks(0), (Marks{{{2, 2}, 4}, {{4.5, 2}, 3}})) << "its own";
-    EXPECT_EQ(marks(1), (Marks{{{1, 2}, 5}, {{3, 2}, 3}})) << "the ones found for all";
-    EXPECT_TRUE(marks(2).empty()) << "an unknown colour drops them all";
-    EXPECT_TRUE(marks(3).empty()) << "so does a point that is no pair of numbers";
+    EXPECT_EQ(marks(0), (Marks{{{1, 2}, 5}, {{3, 2}, 3}, {{5, 2}, 5}}))
+        << "the first proposal takes the ones at the top";
+    EXPECT_EQ(marks(1), (Marks{{{2, 2}, 4}, {{4.5, 2}, 3}, {{6, 2}, 5}})) << "its own";
+    EXPECT_TRUE(marks(2).empty()) << "the ones at the top are the first proposal's alone";
+    EXPECT_TRUE(marks(3).empty()) << "an unknown colour drops them all";
+    EXPECT_TRUE(marks(4).empty()) << "so does a point that is no pair of numbers";
+    EXPECT_TRUE(marks(5).empty()) << "and a count other than the bands'";
 
     const auto bare =
         Read(R"({"body": [[0, 0], [10, 0]], "proposals": [{"bands": ["brown", "black", "red"]}]})");
@@ -77,4 +88,27 @@ TEST(PhotoReadoutTest, PositionsAreOptionalAndTakenOnlyWhenWhole) {
     EXPECT_TRUE(bare->body.isEmpty()) << "two points outline nothing";
     EXPECT_TRUE(bare->proposals[0].marks.isEmpty());
     EXPECT_TRUE(bare->size.isEmpty());
+}
+
+TEST(PhotoReadoutTest, DoubtsAndSurenessAreReadWhereGiven) {
+    const auto readout = Read(R"({"sure": false, "confidence": 0.4, "proposals": [
+        {"bands": ["brown", "red", "red"], "band_marks": [
+          {"at": [1, 2], "colour": "brown", "unsure": ["brown", "red", "orange"]},
+          {"at": [3, 2], "colour": "red", "unsure": ["red", "pink"]},
+          {"at": [5, 2], "colour": "red", "unsure": "brown"}]}]})");
+    ASSERT_TRUE(readout);
+    ASSERT_EQ(readout->proposals.size(), 1);
+    const QList<ui::BandMark>& marks = readout->proposals[0].marks;
+    ASSERT_EQ(marks.size(), 3);
+    EXPECT_EQ(marks[0].unsure, (QList<int>{4, 5, 6})) << "its own first, as given";
+    EXPECT_TRUE(marks[1].unsure.isEmpty()) << "one known colour is no doubt";
+    EXPECT_TRUE(marks[2].unsure.isEmpty());
+    EXPECT_EQ(readout->sure, false);
+
+    for (const auto& [json, sure] :
+         {std::pair{R"({"sure": true, "proposals": []})", std::optional<bool>(true)},
+          std::pair{R"({"sure": "yes", "proposals": []})", std::optional<bool>()},
+          std::pair{R"({"proposals": []})", std::optional<bool>()}}) {
+        EXPECT_EQ(Read(json)->sure, sure) << json;
+    }
 }

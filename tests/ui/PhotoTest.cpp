@@ -13,12 +13,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
+#include <QToolButton>
 #include <QUrl>
 
 #include "WindowTest.h"
 #include "model/ColourTable.h"
+#include "ui/PhotoBodyView.h"
+#include "ui/PhotoDialog.h"
 #include "ui/PhotoReaderProcess.h"
 #include "ui/PhotoView.h"
 #include "ui/PlatformColour.h"
@@ -27,9 +31,37 @@ namespace {
 
 // Colour numbers.
 constexpr int Silver = 1, Gold = 2, Black = 3, Brown = 4, Red = 5, Orange = 6, Yellow = 7,
-              Violet = 10;
+              Violet = 10, White = 12;
 
 const QString kFirstRow = "Коричневый, черный, черный, коричневый, коричневый — 1кОм 1%";
+
+// The pixels of one colour in a part of an image: how many, where they lie on average
+// across, and the rectangle that holds them.
+struct Spread {
+    int count = 0;
+    double meanX = 0;
+    QRect box;
+};
+
+Spread SpreadOf(const QImage& image, QRgb wanted, QRect within) {
+    Spread spread;
+    within &= image.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (image.pixel(x, y) != wanted) continue;
+            ++spread.count;
+            spread.meanX += x;
+            spread.box |= QRect(x, y, 1, 1);
+        }
+    }
+    if (spread.count > 0) spread.meanX /= spread.count;
+    return spread;
+}
+
+QRgb LabelColour(int colour) { return ui::ToQColor(model::Colour(colour).background).rgb(); }
+
+// The zoomed view keeps its top for the band numbers and its bottom for the arrow.
+constexpr int kNumbersRoom = 26, kArrowRoom = 18;
 
 }  // namespace
 
@@ -58,6 +90,23 @@ class PhotoTest : public WindowTest {
         return path;
     }
 
+    // A beige body with a yellow stripe where resistor.png's second proposal and tilted.png
+    // put their first band, in a colour no mark is drawn in.
+    static constexpr QRgb kStripe = qRgb(255, 230, 0);
+    QString stripedPhoto(const QString& name, bool standing) const {
+        const QString path = directory.filePath(name);
+        QImage image(640, 480, QImage::Format_RGB32);
+        image.fill(QColor(128, 128, 128));
+        QPainter painter(&image);
+        const QRect body = standing ? QRect(280, 100, 80, 280) : QRect(200, 200, 240, 80);
+        painter.fillRect(body, QColor(220, 200, 160));
+        painter.fillRect(standing ? QRect(280, 142, 80, 16) : QRect(242, 200, 16, 80),
+                         QColor(kStripe));
+        painter.end();
+        EXPECT_TRUE(image.save(path, "PNG"));
+        return path;
+    }
+
     static QListWidget* proposals(QDialog& dialog) {
         return dialog.findChild<QListWidget*>("PhotoProposals");
     }
@@ -66,6 +115,21 @@ class PhotoTest : public WindowTest {
     }
     static QPushButton* button(QDialog& dialog, QDialogButtonBox::StandardButton which) {
         return dialog.findChild<QDialogButtonBox*>("PhotoButtons")->button(which);
+    }
+    static QString unsure(QDialog& dialog) {
+        auto* label = dialog.findChild<QLabel*>("PhotoUnsure");
+        return label->isHidden() ? QString() : label->text();
+    }
+    static QToolButton* bandButton(QDialog& dialog, int number) {
+        return dialog.findChild<QToolButton*>("PhotoBand" + QString::number(number));
+    }
+    // The view grabbed once its photo is decoded, at the size the tests draw at.
+    static QImage grabbed(QDialog& dialog, const char* name) {
+        dialog.resize(800, 760);
+        dialog.layout()->activate();
+        auto* view = dialog.findChild<ui::PhotoView*>("PhotoView");
+        EXPECT_TRUE(QTest::qWaitFor([view] { return view->hasPhoto(); }, 5000));
+        return dialog.findChild<QWidget*>(name)->grab().toImage();
     }
     static void waitForReading(QDialog& dialog) {
         auto* busy = dialog.findChild<QProgressBar*>("PhotoBusy");
@@ -174,11 +238,11 @@ TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
     const auto label = [](int colour) {
         return ui::ToQColor(model::Colour(colour).background).rgb();
     };
-    QImage first, second;
-    QString firstDescription, secondDescription;
+    QImage first, second, third;
+    QString firstDescription, secondDescription, thirdDescription;
     answerNext(afterReading(
         [&](QDialog& dialog) {
-            dialog.resize(800, 700);
+            dialog.resize(1200, 900);
             dialog.layout()->activate();
             auto* view = dialog.findChild<ui::PhotoView*>("PhotoView");
             EXPECT_TRUE(QTest::qWaitFor([view] { return view->hasPhoto(); }, 5000));
@@ -187,6 +251,9 @@ TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
             proposals(dialog)->setCurrentRow(1);
             second = view->grab().toImage();
             secondDescription = view->accessibleDescription();
+            proposals(dialog)->setCurrentRow(2);
+            third = view->grab().toImage();
+            thirdDescription = view->accessibleDescription();
         },
         false));
     window->OpenPhoto(photo("resistor.png"));
@@ -200,6 +267,9 @@ TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
     EXPECT_EQ(firstDescription,
               "Резистор обведён, полосы: коричневый, черный, черный, коричневый, коричневый");
     EXPECT_EQ(secondDescription, "Резистор обведён, полосы: желтый, фиолетовый, красный, золотой");
+    EXPECT_EQ(pixelsOf(third, label(Brown)), 0)
+        << "a later proposal without marks of its own shows none, not the first one's";
+    EXPECT_EQ(thirdDescription, "Резистор обведён");
 }
 
 TEST_F(PhotoTest, TheListIsNamedReadOutAndWorkedByKeys) {
@@ -452,6 +522,213 @@ TEST_F(PhotoTest, CtrlVOpensAPictureFileOrAnImageOnTheClipboard) {
     press(Qt::Key_V);
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "12");
+}
+
+TEST_F(PhotoTest, TheBandsAreNumberedInReadingOrderWithTheDirectionShown) {
+    struct Case {
+        const char* file;
+        int row;
+        const char* described;
+        int before, after;  // two bands' colours, the first read before the second
+    };
+    const Case cases[] = {
+        {"resistor.png", 1,
+         "Полосы по порядку чтения: 1 — желтый, 2 — фиолетовый, 3 — красный, 4 — золотой", Yellow,
+         Violet},
+        // Read from the right: in the photo the red band lies left of the black one.
+        {"unsure.png", 1,
+         "Полосы по порядку чтения: 1 — коричневый, 2 — черный, 3 — красный, 4 — коричневый", Black,
+         Red},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        openAndRefresh();
+        QImage zoom;
+        QString described;
+        answerNext(afterReading(
+            [&](QDialog& dialog) {
+                proposals(dialog)->setCurrentRow(test.row);
+                zoom = grabbed(dialog, "PhotoBodyView");
+                described = dialog.findChild<QWidget*>("PhotoBodyView")->accessibleDescription();
+            },
+            false));
+        window->OpenPhoto(photo(test.file));
+        EXPECT_EQ(described, test.described);
+        const QRect numbers(0, 0, zoom.width(), kNumbersRoom);
+        const Spread before = SpreadOf(zoom, LabelColour(test.before), numbers);
+        const Spread after = SpreadOf(zoom, LabelColour(test.after), numbers);
+        ASSERT_GT(before.count, 20);
+        ASSERT_GT(after.count, 20);
+        EXPECT_LT(before.meanX, after.meanX) << "the body is turned to read from the left";
+
+        // The arrow: a line under the body with its head, the wider end, on the right.
+        const QRect under(0, zoom.height() - kArrowRoom, zoom.width(), kArrowRoom);
+        const Spread arrow = SpreadOf(zoom, qRgb(255, 255, 255), under);
+        ASSERT_GT(arrow.count, 100);
+        const auto tallest = [&](int from, int to) {
+            int most = 0;
+            for (int x = from; x <= to; ++x) {
+                most = std::max(most, SpreadOf(zoom, qRgb(255, 255, 255),
+                                               QRect(x, under.top(), 1, under.height()))
+                                          .count);
+            }
+            return most;
+        };
+        EXPECT_GT(tallest(arrow.box.right() - 8, arrow.box.right()),
+                  tallest(arrow.box.left(), arrow.box.left() + 8) + 2);
+        waitForRefresh();
+        shown.clear();
+    }
+}
+
+TEST_F(PhotoTest, TheBodyIsShownLargeAndUpright) {
+    struct Case {
+        const char* file;
+        bool standing;
+        int row;  // the proposal whose first band is the stripe
+    };
+    for (const Case& test : {Case{"resistor.png", false, 1}, Case{"tilted.png", true, 0}}) {
+        SCOPED_TRACE(test.file);
+        openAndRefresh();
+        QImage whole, zoom;
+        answerNext(afterReading(
+            [&](QDialog& dialog) {
+                proposals(dialog)->setCurrentRow(test.row);
+                whole = grabbed(dialog, "PhotoView");
+                zoom = grabbed(dialog, "PhotoBodyView");
+            },
+            false));
+        window->OpenPhoto(stripedPhoto(test.file, test.standing));
+        const Spread small = SpreadOf(whole, kStripe, whole.rect());
+        const Spread large = SpreadOf(
+            zoom, kStripe,
+            QRect(0, kNumbersRoom, zoom.width(), zoom.height() - kNumbersRoom - kArrowRoom));
+        ASSERT_GT(small.count, 50);
+        EXPECT_GT(large.count, 3 * small.count) << "the body fills the zoomed view";
+        EXPECT_GT(large.box.height(), 2 * large.box.width()) << "the band stands across it";
+        EXPECT_GT(large.box.height(), zoom.height() / 3);
+        waitForRefresh();
+        shown.clear();
+    }
+}
+
+TEST_F(PhotoTest, TheDialogSaysWhichBandItIsUnsureOf) {
+    openAndRefresh();
+    QString first, second, settled, whenSure, doubtedName;
+    QStringList doubtedMenu;
+    answerNext(afterReading(
+        [&](QDialog& dialog) {
+            first = unsure(dialog);
+            doubtedName = QAccessible::queryAccessibleInterface(bandButton(dialog, 2))
+                              ->text(QAccessible::Name);
+            for (const QAction* item : bandButton(dialog, 2)->menu()->actions()) {
+                doubtedMenu << item->text();
+            }
+            proposals(dialog)->setCurrentRow(1);
+            second = unsure(dialog);
+            proposals(dialog)->setCurrentRow(0);
+            for (QAction* item : bandButton(dialog, 2)->menu()->actions()) {
+                if (item->text() == "Красный") item->trigger();
+            }
+            settled = unsure(dialog);
+        },
+        false));
+    window->OpenPhoto(photo("unsure.png"));
+    answerNext(afterReading([&](QDialog& dialog) { whenSure = unsure(dialog); }, false));
+    window->OpenPhoto(photo("resistor.png"));
+    EXPECT_EQ(first, "Не уверен: полоса 2 — красный или коричневый?");
+    EXPECT_EQ(doubtedName, "Полоса 2: красный, под сомнением");
+    EXPECT_EQ(doubtedMenu.mid(0, 3), (QStringList{"Красный", "Коричневый", ""}))
+        << "the colours in doubt first";
+    EXPECT_EQ(second, "Не уверен в этом чтении: проверьте полосы.")
+        << "no band is in doubt, but the reader is not sure";
+    EXPECT_EQ(settled, "") << "the user's choice settles the doubt";
+    EXPECT_EQ(whenSure, "");
+}
+
+TEST_F(PhotoTest, ABandCorrectedInTheDialogChangesTheReadingThatOkEnters) {
+    openAndRefresh();
+    QStringList firstBandColours;
+    QString buttonName, opened, openedByKey, row, value, check;
+    bool tabReachesTheBands = false;
+    answerNext(afterReading([&](QDialog& dialog) {
+        proposals(dialog)->setCurrentRow(1);
+        QTest::keyClick(proposals(dialog), Qt::Key_Tab);
+        tabReachesTheBands = dialog.focusWidget() == bandButton(dialog, 1);
+        buttonName =
+            QAccessible::queryAccessibleInterface(bandButton(dialog, 1))->text(QAccessible::Name);
+        for (const QAction* item : bandButton(dialog, 1)->menu()->actions()) {
+            firstBandColours << item->text();
+        }
+
+        // A click on the third band in the zoomed view opens its menu.
+        const QImage zoom = grabbed(dialog, "PhotoBodyView");
+        const Spread third =
+            SpreadOf(zoom, LabelColour(Red), QRect(0, 0, zoom.width(), kNumbersRoom));
+        QTest::mouseClick(dialog.findChild<QWidget*>("PhotoBodyView"), Qt::LeftButton, {},
+                          QPoint(static_cast<int>(third.meanX), zoom.height() / 2));
+        const auto closeMenu = [](QString& name) {
+            QWidget* popup = QApplication::activePopupWidget();
+            name = popup ? popup->objectName() : QString();
+            if (popup) popup->close();
+        };
+        closeMenu(opened);
+        // Space on a band's button opens its menu too, and waits while it is open.
+        QTimer::singleShot(50, [&] { closeMenu(openedByKey); });
+        QTest::keyClick(bandButton(dialog, 2), Qt::Key_Space);
+
+        for (QAction* item : bandButton(dialog, 3)->menu()->actions()) {
+            if (item->text() == "Оранжевый") item->trigger();
+        }
+        row = proposals(dialog)->currentItem()->text();
+        value = dialog.findChild<QLabel*>("PhotoValue")->text();
+        check = dialog.findChild<QLabel*>("PhotoCheck")->text();
+    }));
+    window->OpenPhoto(photo("resistor.png"));
+    EXPECT_TRUE(tabReachesTheBands);
+    EXPECT_EQ(buttonName, "Полоса 1: желтый");
+    EXPECT_EQ(firstBandColours, (QStringList{"Коричневый", "Красный", "Оранжевый", "Желтый",
+                                             "Зеленый", "Голубой", "Фиолетовый", "Серый", "Белый"}))
+        << "a first digit is never black, silver or gold";
+    EXPECT_EQ(opened, "PhotoBandMenu3");
+    EXPECT_EQ(openedByKey, "PhotoBandMenu2");
+    EXPECT_EQ(row, "Желтый, фиолетовый, оранжевый, золотой — 47кОм 5%");
+    EXPECT_EQ(value, "47кОм 5%");
+    expectEntered("4", {Yellow, Violet, Orange, Gold, 0}, "47кОм", "5%");
+    EXPECT_EQ(check, staticText(86)->text()) << "the check as «Показать!» writes it";
+    EXPECT_FALSE(check.isEmpty());
+}
+
+TEST_F(PhotoTest, EnterByHandLeavesTheFocusInTheGrid) {
+    openAndRefresh();
+    const WindowState before = state();
+    bool offeredOnAReading = true, focused = false;
+    answerNext(afterReading(
+        [&](QDialog& dialog) {
+            offeredOnAReading = !dialog.findChild<QPushButton*>("PhotoEnterByHand")->isHidden();
+        },
+        false));
+    window->OpenPhoto(photo("resistor.png"));
+    int result = -1;
+    QString name;
+    answerNext([&](QDialog& dialog) {
+        waitForReading(dialog);
+        auto* byHand = dialog.findChild<QPushButton*>("PhotoEnterByHand");
+        focused = dialog.focusWidget() == byHand;
+        name = QAccessible::queryAccessibleInterface(byHand)->text(QAccessible::Name);
+        byHand->click();
+        result = dialog.result();
+        return result;
+    });
+    window->OpenPhoto(photo("no-resistor.png"));
+    EXPECT_FALSE(offeredOnAReading);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(name, "Ввести вручную");
+    EXPECT_EQ(result, ui::PhotoDialog::kEnterByHand);
+    const int chosen = window->band(1);
+    EXPECT_EQ(window->focusWidget(), cell(1, chosen != 0 ? chosen : Brown))
+        << "the first column's chosen cell, else its first shown one";
+    EXPECT_EQ(state(), before);
 }
 
 // A photo of the test rig through the real reader, `rezistika --read-photo`: the resistor is
