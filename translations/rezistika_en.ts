@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;rezistika %2&lt;/p&gt;&lt;p&gt;Цвета полос резистора, SMD-код или фото — в номинал, и обратно.&lt;/p&gt;&lt;p&gt;Лицензия MIT.&lt;/p&gt;&lt;p&gt;Справка: man rezistika (страница rezistika(1)).&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;rezistika %2&lt;/p&gt;&lt;p&gt;A resistor's colour bands, SMD code or photo into its value, and back.&lt;/p&gt;&lt;p&gt;MIT licence.&lt;/p&gt;&lt;p&gt;Manual: man rezistika (the page rezistika(1)).&lt;/p&gt;</translation>
+        <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;rezistika %2&lt;/p&gt;&lt;p&gt;A resistor&apos;s colour bands, SMD code or photo into its value, and back.&lt;/p&gt;&lt;p&gt;MIT licence.&lt;/p&gt;&lt;p&gt;Manual: man rezistika (the page rezistika(1)).&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

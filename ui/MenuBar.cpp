@@ -48,8 +48,10 @@ MenuBar::MenuBar(QMainWindow& window, const SharedItems& shared) : bar_(window.m
     // As in GNOME and Windows programs; Qt's menu bar only knows Alt.
     auto* f10 = new QShortcut(Qt::Key_F10, &window);
     f10->setObjectName(u"MenuBarKey"_s);
-    QObject::connect(f10, &QShortcut::activated, bar_,
-                     [this, file] { bar_->setActiveAction(file->menuAction()); });
+    QObject::connect(f10, &QShortcut::activated, bar_, [this, file] {
+        bar_->setActiveAction(file->menuAction());
+        file->setActiveAction(file->actions().constFirst());
+    });
 }
 
 QMenu* MenuBar::addMenu(const QString& name, const QString& title,
