@@ -6,9 +6,8 @@ Starts, each of its own and in a fresh temporary directory, a virtual X display,
 D-Bus session bus, the AT-SPI bus launcher and registry, and then the program with Qt's AT-SPI
 bridge switched on. With pyatspi it walks the program's accessible tree and checks the names,
 roles, descriptions and relations of the grid, the legends, the menu bar and the named
-controls; then it
-reads 4,7 kOhm 5% with key presses alone, as the user's keyboard would send them, checks the
-chosen cells, and hears the result label's new name announced; then reads the chip code 68C
+controls; then it reads 4,7 kOhm 5% with key presses alone, as the user's keyboard would send
+them, checks the chosen cells, and hears the result label's new name announced; then reads the chip code 68C
 in the SMD dialog, by keyboard too, and hears its answer as the field's description. Every
 process it started, and whatever they started, is stopped by its PID at the end.
 
