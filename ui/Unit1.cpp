@@ -98,6 +98,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     });
     connectSlots(build);
     settings_->start();
+    // Sized now, with the menu bar, so that the window system's window is made at its size.
+    layout()->activate();
 }
 
 // Each control's signal runs the slot of its name.

@@ -124,6 +124,7 @@ int main(int argc, char* argv[]) {
     help->addSeparator();
     Item(help, "О &программе");
     Item(help, "&О Qt");
+    main.layout()->activate();
 
     main.show();
     return QApplication::exec();

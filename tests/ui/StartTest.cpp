@@ -44,6 +44,16 @@ TEST_F(WindowTest, BeforeTheFirstRefreshTheGridIsBlankAndTheLegendsAsDesigned) {
     EXPECT_EQ(staticText(69)->text(), "");
 }
 
+// The window system's window is made at its final size, menu bar and all.
+TEST_F(WindowTest, TheWindowHasItsFixedSizeBeforeItIsShown) {
+    window = std::make_unique<TForm1>();
+    EXPECT_EQ(window->size(), QSize(647, 494 + window->menuBar()->sizeHint().height()));
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
+    window->show();
+    EXPECT_EQ(window->size(), QSize(647, 494 + window->menuBar()->height()));
+}
+
 TEST_F(WindowTest, ControlsStandWhereDesigned) {
     open();
     const std::vector<std::pair<QString, QRect>> places = {
