@@ -70,6 +70,9 @@ Reading::Reading(const FormBuilder& build, ResultsList& results)
 
     autoAdd_ = build.add<QCheckBox>(&form_, u"CheckBox1"_s, {520, 176, 121, 25});
     autoAdd_->setText(QCoreApplication::translate("Reading", "Добавлять автоматом"));
+    // Button1 covers the caption but for the check square.
+    autoAdd_->setToolTip(autoAdd_->text());
+    autoAdd_->setAccessibleName(autoAdd_->text());
     add_ = build.add<QPushButton>(&form_, u"Button1"_s, {536, 176, 105, 25});
     add_->setText(QCoreApplication::translate("Reading", "Добавить"));
     auto* letter = build.label(&form_, kDesignatorLetter, {527, 204, 97, 27}, u"R"_s);

@@ -6,11 +6,14 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
 #include <memory>
 
+#include "ui/AboutBox.h"
 #include "ui/Accessibility.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/BandsEntry.h"
@@ -18,9 +21,12 @@
 #include "ui/ColoursByValue.h"
 #include "ui/ControlNumbers.h"
 #include "ui/ErrorBox.h"
+#include "ui/EventHook.h"
 #include "ui/Fonts.h"
 #include "ui/FormBuilder.h"
 #include "ui/GridKeyboard.h"
+#include "ui/HelpWindow.h"
+#include "ui/MenuBar.h"
 #include "ui/PhotoOpening.h"
 #include "ui/Reading.h"
 #include "ui/ResultsList.h"
@@ -31,20 +37,25 @@
 
 using namespace Qt::StringLiterals;
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     ui::InstallAccessibleInterfaces();
     setObjectName(u"Form1"_s);
     setWindowTitle(ui::WindowTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(647, 494);
+    // The client area keeps its size; the window is as tall as the menu bar makes it.
+    auto* client = new QWidget(this);
+    client->setObjectName(u"ClientArea"_s);
+    client->setFixedSize(647, 494);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(396, 131);
     setFont(ui::SansFont(11));
 
-    const ui::FormBuilder build(*this);
+    const ui::FormBuilder build(*client);
     // Made first, so that the top row's controls lie over it.
-    build.label(this, ui::kTopStripLabel, {0, 0, 641, 97});
+    build.label(client, ui::kTopStripLabel, {0, 0, 641, 97});
     grid_ = std::make_unique<ui::ColourGrid>(build);
     results_ = std::make_unique<ui::ResultsList>(build);
     reading_ = std::make_unique<ui::Reading>(build, *results_);
@@ -62,8 +73,33 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
         std::make_unique<ui::PhotoOpening>(build, coloursByValue_->resultMenu(), *bandsEntry_);
     keyboard_ = std::make_unique<ui::GridKeyboard>(*grid_, [this] { return bandCount(); });
     tabGroups_ = std::make_unique<ui::TabGroups>(*this, *grid_, *reading_, *keyboard_);
+    menuBar_ =
+        std::make_unique<ui::MenuBar>(*this, ui::MenuBar::SharedItems{
+                                                 .openPhoto = photoOpening_->openItem(),
+                                                 .pastePhoto = photoOpening_->pasteItem(),
+                                                 .saveList = results_->saveItem(),
+                                                 .coloursByValue = coloursByValue_->menuItem(),
+                                                 .smdCode = smdCodes_->menuItem(),
+                                                 .copyList = results_->copyItem(),
+                                                 .clearList = results_->clearItem(),
+                                             });
+    // Files dropped on the client area reach the window's handlers; the menu bar takes them
+    // too.
+    setAcceptDrops(true);
+    ui::HookEvents(client, [this](QEvent* event) {
+        if (event->type() == QEvent::DragEnter) {
+            dragEnterEvent(static_cast<QDragEnterEvent*>(event));
+        } else if (event->type() == QEvent::Drop) {
+            dropEvent(static_cast<QDropEvent*>(event));
+        } else {
+            return false;
+        }
+        return true;
+    });
     connectSlots(build);
     settings_->start();
+    // Sized now, with the menu bar, so that the window system's window is made at its size.
+    layout()->activate();
 }
 
 // Each control's signal runs the slot of its name.
@@ -101,6 +137,10 @@ void TForm1::connectSlots(const ui::FormBuilder& build) {
     build.connect(smdCodes_->menuItem(), &QAction::triggered, this, &TForm1::N5Click);
     build.connect(photoOpening_->openItem(), &QAction::triggered, this, &TForm1::N6Click);
     build.connect(photoOpening_->pasteItem(), &QAction::triggered, this, &TForm1::N7Click);
+    build.connect(menuBar_->exitItem(), &QAction::triggered, this, &TForm1::N8Click);
+    build.connect(menuBar_->helpItem(), &QAction::triggered, this, &TForm1::N9Click);
+    build.connect(menuBar_->aboutItem(), &QAction::triggered, this, &TForm1::N10Click);
+    build.connect(menuBar_->aboutQtItem(), &QAction::triggered, this, &TForm1::N11Click);
 }
 
 TForm1::~TForm1() = default;
@@ -152,6 +192,18 @@ void TForm1::N7Click() {
     if (const auto photo = photoOpening_->pastedPhoto()) OpenPhoto(photo->path());
 }
 
+void TForm1::N8Click() { close(); }
+
+void TForm1::N9Click() {
+    if (help_ == nullptr) help_ = new ui::HelpWindow(this);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void TForm1::N10Click() { ui::ShowAboutBox(this); }
+void TForm1::N11Click() { QMessageBox::aboutQt(this, tr("О Qt")); }
+
 void TForm1::OpenPhoto(const QString& path) {
     if (!photoOpening_->open(path)) return;
     if (QWidget* entry = keyboard_->gridEntry()) entry->setFocus(Qt::OtherFocusReason);
@@ -160,7 +212,7 @@ void TForm1::OpenPhoto(const QString& path) {
 void TForm1::Settings(const QString& command) { settings_->settings(command); }
 
 bool TForm1::focusNextPrevChild(bool next) {
-    return tabGroups_->move(next) || QWidget::focusNextPrevChild(next);
+    return tabGroups_->move(next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -170,7 +222,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
-    if (!keyboard_->keyPressed(focusWidget(), *event)) QWidget::keyPressEvent(event);
+    if (!keyboard_->keyPressed(focusWidget(), *event)) QMainWindow::keyPressEvent(event);
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent* event) { photoOpening_->dragEntered(*event); }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The main window "Цвет -> Номинал": the resistor picture with its band images, the band-count
-// list, the colour grid and its legends, the result labels, the results list and the colour
-// panel. Controls carry their names as Qt object names and are looked up by name.
+// The main window "Цвет -> Номинал": its menu bar over the client area, which holds the resistor
+// picture with its band images, the band-count list, the colour grid and its legends, the
+// result labels, the results list and the colour panel. Controls carry their names as Qt
+// object names and are looked up by name.
 //
 // The window delegates each job to a part of its own (see docs/ARCHITECTURE.md); its slots
 // carry the names of the form's design, a control's name and event, and every control's
 // signal runs the slot of the same name.
 
+#include <QMainWindow>
 #include <QString>
-#include <QWidget>
 #include <memory>
 
 namespace ui {
@@ -19,6 +20,8 @@ class FormBuilder;
 class ColoursByValue;
 class ColourGrid;
 class GridKeyboard;
+class HelpWindow;
+class MenuBar;
 class PhotoOpening;
 class Reading;
 class ResultsList;
@@ -27,7 +30,7 @@ class TabGroups;
 class WindowSettings;
 }  // namespace ui
 
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -58,6 +61,10 @@ class TForm1 : public QWidget {
     void N5Click();            // the result label's "SMD-код…", Ctrl+M
     void N6Click();            // the result label's "Открыть фото…", Ctrl+O
     void N7Click();            // the result label's "Вставить фото", Ctrl+V
+    void N8Click();   // the menu bar's "Выход", Ctrl+Q: closes as the window's close does
+    void N9Click();   // the menu bar's "Как читать полосы", F1
+    void N10Click();  // the menu bar's "О программе"
+    void N11Click();  // the menu bar's "О Qt"
 
     // Reads a resistor from the photo in this file in the dialog PhotoDialog; the reading
     // the user confirms there is entered as clicks and shown as "Показать!" shows it; after
@@ -91,4 +98,6 @@ class TForm1 : public QWidget {
     std::unique_ptr<ui::PhotoOpening> photoOpening_;
     std::unique_ptr<ui::GridKeyboard> keyboard_;
     std::unique_ptr<ui::TabGroups> tabGroups_;
+    std::unique_ptr<ui::MenuBar> menuBar_;
+    ui::HelpWindow* help_ = nullptr;  // made when first asked for
 };

@@ -8,6 +8,7 @@
 
 #include "model/ValueBands.h"
 #include "ui/ModelWording.h"
+#include "ui/TypedValue.h"
 #include "ui/ValueRefusalText.h"
 
 using namespace Qt::StringLiterals;
@@ -40,10 +41,9 @@ void ValueDialog::preparing() {
 
 std::optional<EntryDialog::Choice> ValueDialog::judge() {
     const QString entered = field()->text();
-    const QByteArray utf8 = entered.toUtf8();
-    const auto read = model::ReadValue({utf8.constData(), static_cast<std::size_t>(utf8.size())});
-    if (const auto* refused = std::get_if<model::ValueRefused>(&read)) {
-        refuse(RefusalText(*refused));
+    const auto read = ReadTypedValue(entered, QLocale::system());
+    if (const auto* reason = std::get_if<QString>(&read)) {
+        refuse(*reason);
         return std::nullopt;
     }
     const auto& entry = std::get<model::ValueEntry>(read);

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: MIT
-// A floor for start-up: a window with the main window's kinds and numbers of widgets, in its
-// fonts and with its fixed captions, and none of its work: no settings file, no refresh, no
-// pictures. What rezistika costs above this is its own doing.
+// A floor for start-up: a window with the main window's kinds and numbers of widgets, its menu
+// bar with the same menus and items, in its fonts and with its fixed captions, and none of its
+// work: no settings file, no refresh, no pictures. What rezistika costs above this is its own
+// doing.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -39,13 +43,23 @@ QLabel* Label(QWidget* parent, QRect geometry, const QString& text, const QFont&
     return label;
 }
 
+QAction* Item(QMenu* menu, const QString& text, const QKeySequence& shortcut = {}) {
+    QAction* item = menu->addAction(text);
+    item->setShortcut(shortcut);
+    return item;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setFixedSize(647, 494);
-    window.setFont(Font(kSans, 11));
+    QMainWindow main;
+    main.setFont(Font(kSans, 11));
+    auto* client = new QWidget(&main);
+    client->setFixedSize(647, 494);
+    main.setCentralWidget(client);
+    main.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget& window = *client;
 
     Label(&window, {0, 0, 641, 97}, {}, window.font());
     auto* bands = new QComboBox(&window);
@@ -91,11 +105,27 @@ int main(int argc, char* argv[]) {
     (new QPushButton("Фон", colourPanel))->setGeometry(24, 64, 113, 25);
     (new QPushButton("Шрифт", colourPanel))->setGeometry(168, 64, 113, 25);
     auto* menu = new QMenu(&window);
-    menu->addAction("Очистить");
-    menu->addAction("Сохранить");
-    menu->addAction("Сопировать");
-    (new QMenu(&window))->addAction("Цвета по номиналу…");
+    QAction* clear = Item(menu, "Очистить");
+    QAction* save = Item(menu, "Сохранить", Qt::CTRL | Qt::Key_S);
+    QAction* copy = Item(menu, "Сопировать");
+    auto* resultMenu = new QMenu(&window);
+    QAction* byValue = Item(resultMenu, "Цвета по номиналу…", Qt::CTRL | Qt::Key_L);
+    QAction* smd = Item(resultMenu, "SMD-код…", Qt::CTRL | Qt::Key_M);
+    QAction* open = Item(resultMenu, "Открыть фото…", Qt::CTRL | Qt::Key_O);
+    QAction* paste = Item(resultMenu, "Вставить фото", Qt::CTRL | Qt::Key_V);
 
-    window.show();
+    QMenu* file = main.menuBar()->addMenu("&Файл");
+    file->addActions({open, paste, save});
+    file->addSeparator();
+    Item(file, "В&ыход", Qt::CTRL | Qt::Key_Q);
+    main.menuBar()->addMenu("&Правка")->addActions({byValue, smd, copy, clear});
+    QMenu* help = main.menuBar()->addMenu("&Справка");
+    Item(help, "&Как читать полосы", Qt::Key_F1);
+    help->addSeparator();
+    Item(help, "О &программе");
+    Item(help, "&О Qt");
+    main.layout()->activate();
+
+    main.show();
     return QApplication::exec();
 }

@@ -437,3 +437,25 @@ TEST(EnglishModelWording, ValuesTakeTheEnglishUnitAfterASpaceAndKeepTheirNumber)
     EXPECT_EQ(ui::ColourName(Violet), "Violet");
     EXPECT_EQ(ui::CellAccessibleDescription(2, 4), "band 2, second digit");
 }
+
+// Where the comma groups thousands (en_US) «1,000» could be a thousand or one and is refused;
+// with German numbers it is 1 Ω as in Russian.
+TEST_F(EnglishWindowTest, TheValueDialogReadsNoCommaThatMayGroupThousands) {
+    openAndRefresh();
+    const bool groupsWithComma = QLocale::system().groupSeparator() == u","_s;
+    QString reason;
+    answerNext([&](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("ValueEdit")->setText(u"1,000"_s);
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        reason = dialog.findChild<QLabel*>("ValueError")->text();
+        return dialog.result();
+    });
+    child<QMenu>("PopupMenu2")->findChild<QAction*>("N4")->trigger();
+    if (groupsWithComma) {
+        EXPECT_EQ(reason, "1,000: a thousand or one? Type 1000 or 1.0");
+        EXPECT_EQ(result(), "");
+    } else {
+        EXPECT_EQ(reason, "");
+        EXPECT_EQ(result(), localNumber("1") + u" Ω"_s);
+    }
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The window at start and its first refresh.
 
+#include <QMenuBar>
+
 #include "WindowTest.h"
 #include "model/ColourTable.h"
 
@@ -15,7 +17,12 @@ QString Caption(const model::ColourInfo& info) {
 TEST_F(WindowTest, BeforeTheFirstRefreshTheGridIsBlankAndTheLegendsAsDesigned) {
     TForm1& form = showWithoutWaiting();
     EXPECT_EQ(form.windowTitle(), "Цвет -> Номинал");
-    EXPECT_EQ(form.size(), QSize(647, 494));
+    // The client area keeps its size under the menu bar, and the window cannot be resized.
+    ASSERT_NE(form.centralWidget(), nullptr);
+    EXPECT_EQ(form.centralWidget()->size(), QSize(647, 494));
+    EXPECT_EQ(form.centralWidget()->pos(), QPoint(0, form.menuBar()->height()));
+    EXPECT_EQ(form.size(), QSize(647, 494 + form.menuBar()->height()));
+    EXPECT_GT(form.menuBar()->height(), 0);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(bandList()->currentText(), "4");
@@ -37,6 +44,16 @@ TEST_F(WindowTest, BeforeTheFirstRefreshTheGridIsBlankAndTheLegendsAsDesigned) {
     EXPECT_EQ(staticText(69)->text(), "");
 }
 
+// The window system's window is made at its final size, menu bar and all.
+TEST_F(WindowTest, TheWindowHasItsFixedSizeBeforeItIsShown) {
+    window = std::make_unique<TForm1>();
+    EXPECT_EQ(window->size(), QSize(647, 494 + window->menuBar()->sizeHint().height()));
+    EXPECT_EQ(window->minimumSize(), window->size());
+    EXPECT_EQ(window->maximumSize(), window->size());
+    window->show();
+    EXPECT_EQ(window->size(), QSize(647, 494 + window->menuBar()->height()));
+}
+
 TEST_F(WindowTest, ControlsStandWhereDesigned) {
     open();
     const std::vector<std::pair<QString, QRect>> places = {
@@ -56,13 +73,17 @@ TEST_F(WindowTest, ControlsStandWhereDesigned) {
     };
     for (const auto& [name, geometry] : places)
         EXPECT_EQ(child(name)->geometry(), geometry) << name.toStdString();
+    // The places are the client area's, under the menu bar.
+    for (const char* name : {"StaticText1", "ComboBox1", "Memo1", "Panel1", "Panel2"})
+        EXPECT_EQ(child(name)->parentWidget(), window->centralWidget()) << name;
     EXPECT_EQ(child("Button3")->property("tag").toInt(), 1);
     EXPECT_EQ(child("Button4")->property("tag").toInt(), 2);
     // Button1 covers the switch but for its check square.
-    EXPECT_EQ(window->childAt(QPoint(528, 188)), child("CheckBox1"));
-    EXPECT_EQ(window->childAt(QPoint(560, 188)), child("Button1"));
+    QWidget* client = window->centralWidget();
+    EXPECT_EQ(client->childAt(QPoint(528, 188)), child("CheckBox1"));
+    EXPECT_EQ(client->childAt(QPoint(560, 188)), child("Button1"));
     // The reading check lies over the top strip.
-    EXPECT_EQ(window->childAt(QPoint(400, 80)), child("StaticText86"));
+    EXPECT_EQ(client->childAt(QPoint(400, 80)), child("StaticText86"));
 }
 
 // The picture is read when first painted; its white background is see-through, so the panel

@@ -5,9 +5,9 @@
 Starts, each of its own and in a fresh temporary directory, a virtual X display, a private
 D-Bus session bus, the AT-SPI bus launcher and registry, and then the program with Qt's AT-SPI
 bridge switched on. With pyatspi it walks the program's accessible tree and checks the names,
-roles, descriptions and relations of the grid, the legends and the named controls; then it
-reads 4,7 kOhm 5% with key presses alone, as the user's keyboard would send them, checks the
-chosen cells, and hears the result label's new name announced; then reads the chip code 68C
+roles, descriptions and relations of the grid, the legends, the menu bar and the named
+controls; then it reads 4,7 kOhm 5% with key presses alone, as the user's keyboard would send
+them, checks the chosen cells, and hears the result label's new name announced; then reads the chip code 68C
 in the SMD dialog, by keyboard too, and hears its answer as the field's description. Every
 process it started, and whatever they started, is stopped by its PID at the end.
 
@@ -216,6 +216,15 @@ def run_checks(program, workdir, env):
     if labels != ["Полос"]:
         fail(f"the band-count list is labelled by {labels}")
     result = one(pyatspi.ROLE_LABEL, "Результат")
+    # The menu bar's menus by their names, and the auto-add switch by its own, though
+    # «Добавить» covers its caption.
+    bars = [node for node in everything() if node.getRole() == pyatspi.ROLE_MENU_BAR]
+    if len(bars) != 1:
+        fail(f"{len(bars)} menu bars")
+    menus = [menu.name for menu in bars[0]]
+    if menus != ["Файл", "Правка", "Справка"]:
+        fail(f"the menu bar holds {menus}")
+    one(pyatspi.ROLE_CHECK_BOX, "Добавлять автоматом")
 
     heard, focused_names = [], []
     pyatspi.Registry.registerEventListener(

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Starts the real program on an X server (run under xvfb-run) in an empty directory: its
-window must appear with its title and fixed size, the first refresh must write
+window must appear with its title and fixed size (the client area's width, and its height
+with the menu bar's over it), the first refresh must write
 adjustment.ini, and closing the window as a window manager does must end it cleanly."""
 
 import os
@@ -13,7 +14,7 @@ import time
 from Xlib import X, display, protocol
 
 TITLE = "Цвет -> Номинал"
-SIZE = (647, 494)
+CLIENT_SIZE = (647, 494)
 
 
 def wait_for(what, condition, seconds=15.0):
@@ -46,10 +47,13 @@ def main():
             screen = display.Display()
             window = wait_for("the window to appear", lambda: window_titled(screen, TITLE))
             geometry = window.get_geometry()
-            if (geometry.width, geometry.height) != SIZE:
-                sys.exit(f"FAIL: window is {geometry.width}x{geometry.height}, not {SIZE}")
+            size = (geometry.width, geometry.height)
+            width, height = CLIENT_SIZE
+            if geometry.width != width or not height + 10 < geometry.height < height + 60:
+                sys.exit(f"FAIL: window is {geometry.width}x{geometry.height}, not {width} wide "
+                         f"and {height} with a menu bar high")
             hints = window.get_wm_normal_hints()
-            if (hints.min_width, hints.min_height) != SIZE or (hints.max_width, hints.max_height) != SIZE:
+            if (hints.min_width, hints.min_height) != size or (hints.max_width, hints.max_height) != size:
                 sys.exit("FAIL: the window can be resized")
             settings = os.path.join(workdir, "adjustment.ini")
             wait_for("the first refresh to write adjustment.ini", lambda: os.path.exists(settings))
