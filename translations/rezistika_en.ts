@@ -834,6 +834,33 @@ Save the list in UTF-8?</translation>
     </message>
 </context>
 <context>
+    <name>ui::HelpWindow</name>
+    <message>
+        <source>Как читать полосы</source>
+        <translation>How to read the bands</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;С какого конца начинать&lt;/h3&gt;&lt;p&gt;Полоса допуска стоит особняком: от остальных её отделяет промежуток побольше, и часто она шире. Держите резистор так, чтобы она была справа, и читайте слева направо. Золотая и серебряная полосы первыми не бывают: если такая оказалась с краю, начинайте с другого конца. Строка проверки под номиналом подскажет, если с другого конца получается стандартный номинал; щелчок по ней прочитает его.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Which end to start from&lt;/h3&gt;&lt;p&gt;The tolerance band stands apart: a wider gap separates it from the others, and it is often broader. Hold the resistor with it on the right and read from left to right. Gold and silver never come first: if such a band is at one end, start from the other. The check line under the value tells you when the other end gives a standard value; a click on it reads that end.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Что значит каждая полоса&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;3 полосы&lt;/b&gt;: две цифры и множитель; допуск 20%.&lt;/li&gt;&lt;li&gt;&lt;b&gt;4 полосы&lt;/b&gt;: две цифры, множитель и допуск.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 полос&lt;/b&gt;: три цифры, множитель и допуск.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Множитель — сколько нулей приписать к цифрам (красный: ×100, 47 и красный — 4,7 кОм); золотой множитель делит на 10, серебряный на 100. Наведите мышь на клетку сетки — подсказка скажет, что её цвет значит в этой полосе.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;What each band means&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;3 bands&lt;/b&gt;: two digits and the multiplier; tolerance 20%.&lt;/li&gt;&lt;li&gt;&lt;b&gt;4 bands&lt;/b&gt;: two digits, the multiplier and the tolerance.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 bands&lt;/b&gt;: three digits, the multiplier and the tolerance.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The multiplier is how many zeros follow the digits (red: ×100, so 47 and red is 4.7 kΩ); a gold multiplier divides by 10, a silver one by 100. Hover over a cell of the grid: its tool tip says what its colour means in that band.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Похожие цвета на фото&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Коричневый, красный, оранжевый&lt;/b&gt;: коричневый тёмный и тусклый, почти как тень; красный — насыщенный, без желтизны; оранжевый светлее красного и отдаёт в жёлтый. &lt;b&gt;Золотой и жёлтый&lt;/b&gt;: золотой блестит, а в тени темнеет до коричнево-оливкового; жёлтый ровный и светлый при любом наклоне. Снимайте при дневном свете без вспышки, на белом или сером фоне, и сравнивайте спорную полосу с соседними на том же резисторе.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Colours alike in a photo&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Brown, red, orange&lt;/b&gt;: brown is dark and dull, almost a shadow; red is deep, with no yellow in it; orange is lighter than red and leans towards yellow. &lt;b&gt;Gold and yellow&lt;/b&gt;: gold shines, and in shade darkens to a brownish olive; yellow stays even and light at any angle. Take photos in daylight without flash, on a white or grey background, and compare a doubtful band with the others on the same resistor.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Диалоги&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Открыть фото…&lt;/b&gt; (Ctrl+O), &lt;b&gt;Вставить фото&lt;/b&gt; (Ctrl+V) или файл, перетащенный на окно: программа ищет резистор на фото и предлагает прочтения; выберите одно и нажмите OK — полосы встанут в сетку.&lt;/li&gt;&lt;li&gt;&lt;b&gt;SMD-код…&lt;/b&gt; (Ctrl+M): введите код с чип-резистора (472, 4R7, 68C); OK вносит его номинал.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Цвета по номиналу…&lt;/b&gt; (Ctrl+L): введите номинал, например 4,7к 5%, и сетка покажет его полосы.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;The dialogs&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Open photo…&lt;/b&gt; (Ctrl+O), &lt;b&gt;Paste photo&lt;/b&gt; (Ctrl+V) or a file dropped on the window: the program looks for the resistor in the photo and offers readings; choose one and press OK, and its bands go into the grid.&lt;/li&gt;&lt;li&gt;&lt;b&gt;SMD code…&lt;/b&gt; (Ctrl+M): type the code printed on a chip resistor (472, 4R7, 68C); OK enters its value.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Colours from value…&lt;/b&gt; (Ctrl+L): type a value such as 4.7k 5%, and the grid shows its bands.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ui::PhotoBandButtons</name>
     <message>
         <source>Полосы</source>
@@ -865,33 +892,6 @@ Save the list in UTF-8?</translation>
     <message>
         <source>Полосы по порядку чтения: %1</source>
         <translation>Bands in reading order: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ui::HelpWindow</name>
-    <message>
-        <source>Как читать полосы</source>
-        <translation>How to read the bands</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;С какого конца начинать&lt;/h3&gt;&lt;p&gt;Полоса допуска стоит особняком: от остальных её отделяет промежуток побольше, и часто она шире. Держите резистор так, чтобы она была справа, и читайте слева направо. Золотая и серебряная полосы первыми не бывают: если такая оказалась с краю, начинайте с другого конца. Строка проверки под номиналом подскажет, если с другого конца получается стандартный номинал; щелчок по ней прочитает его.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Which end to start from&lt;/h3&gt;&lt;p&gt;The tolerance band stands apart: a wider gap separates it from the others, and it is often broader. Hold the resistor with it on the right and read from left to right. Gold and silver never come first: if such a band is at one end, start from the other. The check line under the value tells you when the other end gives a standard value; a click on it reads that end.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Что значит каждая полоса&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;3 полосы&lt;/b&gt;: две цифры и множитель; допуск 20%.&lt;/li&gt;&lt;li&gt;&lt;b&gt;4 полосы&lt;/b&gt;: две цифры, множитель и допуск.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 полос&lt;/b&gt;: три цифры, множитель и допуск.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;Множитель — сколько нулей приписать к цифрам (красный: ×100, 47 и красный — 4,7 кОм); золотой множитель делит на 10, серебряный на 100. Наведите мышь на клетку сетки — подсказка скажет, что её цвет значит в этой полосе.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;What each band means&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;3 bands&lt;/b&gt;: two digits and the multiplier; tolerance 20%.&lt;/li&gt;&lt;li&gt;&lt;b&gt;4 bands&lt;/b&gt;: two digits, the multiplier and the tolerance.&lt;/li&gt;&lt;li&gt;&lt;b&gt;5 bands&lt;/b&gt;: three digits, the multiplier and the tolerance.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The multiplier is how many zeros follow the digits (red: ×100, so 47 and red is 4.7 kΩ); a gold multiplier divides by 10, a silver one by 100. Hover over a cell of the grid: its tool tip says what its colour means in that band.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Похожие цвета на фото&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Коричневый, красный, оранжевый&lt;/b&gt;: коричневый тёмный и тусклый, почти как тень; красный — насыщенный, без желтизны; оранжевый светлее красного и отдаёт в жёлтый. &lt;b&gt;Золотой и жёлтый&lt;/b&gt;: золотой блестит, а в тени темнеет до коричнево-оливкового; жёлтый ровный и светлый при любом наклоне. Снимайте при дневном свете без вспышки, на белом или сером фоне, и сравнивайте спорную полосу с соседними на том же резисторе.&lt;/p&gt;</source>
-        <translation>&lt;h3&gt;Colours alike in a photo&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Brown, red, orange&lt;/b&gt;: brown is dark and dull, almost a shadow; red is deep, with no yellow in it; orange is lighter than red and leans towards yellow. &lt;b&gt;Gold and yellow&lt;/b&gt;: gold shines, and in shade darkens to a brownish olive; yellow stays even and light at any angle. Take photos in daylight without flash, on a white or grey background, and compare a doubtful band with the others on the same resistor.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Диалоги&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Открыть фото…&lt;/b&gt; (Ctrl+O), &lt;b&gt;Вставить фото&lt;/b&gt; (Ctrl+V) или файл, перетащенный на окно: программа ищет резистор на фото и предлагает прочтения; выберите одно и нажмите OK — полосы встанут в сетку.&lt;/li&gt;&lt;li&gt;&lt;b&gt;SMD-код…&lt;/b&gt; (Ctrl+M): введите код с чип-резистора (472, 4R7, 68C); OK вносит его номинал.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Цвета по номиналу…&lt;/b&gt; (Ctrl+L): введите номинал, например 4,7к 5%, и сетка покажет его полосы.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;The dialogs&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Open photo…&lt;/b&gt; (Ctrl+O), &lt;b&gt;Paste photo&lt;/b&gt; (Ctrl+V) or a file dropped on the window: the program looks for the resistor in the photo and offers readings; choose one and press OK, and its bands go into the grid.&lt;/li&gt;&lt;li&gt;&lt;b&gt;SMD code…&lt;/b&gt; (Ctrl+M): type the code printed on a chip resistor (472, 4R7, 68C); OK enters its value.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Colours from value…&lt;/b&gt; (Ctrl+L): type a value such as 4.7k 5%, and the grid shows its bands.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <source>Закрыть</source>
-        <translation>Close</translation>
     </message>
 </context>
 <context>
