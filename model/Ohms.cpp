@@ -11,11 +11,13 @@ namespace {
 
 struct Unit {
     int exponent;  // the unit is 10^exponent ohms
-    std::string_view name;
+    OhmUnit unit;
+    std::string_view symbol;  // the contract's
 };
 
 // Largest first: a value takes the largest unit it reaches.
-constexpr std::array<Unit, 3> kUnits{{{6, "МОм"}, {3, "кОм"}, {0, "Ом"}}};
+constexpr std::array<Unit, 3> kUnits{
+    {{6, OhmUnit::kMegaOhm, "МОм"}, {3, OhmUnit::kKiloOhm, "кОм"}, {0, OhmUnit::kOhm, "Ом"}}};
 
 }  // namespace
 
@@ -34,7 +36,12 @@ bool SameValue(Ohms a, Ohms b) {
     return x.mantissa == y.mantissa && x.exponent == y.exponent;
 }
 
-std::string ResultText(Ohms value, std::string_view decimalSeparator) {
+namespace {
+
+// The number of a value in its unit, with room for `extra` bytes after it; `chosen` is set to
+// the unit.
+ValueInUnit Written(Ohms value, std::string_view decimalSeparator, std::size_t extra,
+                    const Unit** chosen) {
     const Ohms exact = Normalised(value);
     char digits[24];
     const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, exact.mantissa).ptr;
@@ -45,6 +52,7 @@ std::string ResultText(Ohms value, std::string_view decimalSeparator) {
         return magnitude >= unit.exponent;
     });
     const Unit& unit = reached == kUnits.end() ? kUnits.back() : *reached;
+    *chosen = &unit;
     // How many of the digits stand before the decimal separator (may be ≤ 0 or > count).
     const int whole = count + exact.exponent - unit.exponent;
 
@@ -54,8 +62,9 @@ std::string ResultText(Ohms value, std::string_view decimalSeparator) {
     const auto size = static_cast<std::size_t>(whole <= 0       ? 1 - whole + count
                                                : whole >= count ? whole
                                                                 : count) +
-                      (whole < count ? separator : 0) + unit.name.size();
+                      (whole < count ? separator : 0);
     std::string text(size, '0');
+    text.reserve(size + extra);
     char* out = text.data();
     // Byte by byte: the parts are a few bytes, shorter than a call to copy them costs.
     const auto put = [&out](std::string_view part) {
@@ -75,8 +84,21 @@ std::string ResultText(Ohms value, std::string_view decimalSeparator) {
         put(decimalSeparator);
         put(all.substr(split));
     }
-    put(unit.name);
-    return text;
+    return {std::move(text), unit.unit};
+}
+
+}  // namespace
+
+ValueInUnit InUnit(Ohms value, std::string_view decimalSeparator) {
+    const Unit* unit = nullptr;
+    return Written(value, decimalSeparator, 0, &unit);
+}
+
+std::string ResultText(Ohms value, std::string_view decimalSeparator) {
+    const Unit* unit = nullptr;
+    ValueInUnit written = Written(value, decimalSeparator, kUnits.front().symbol.size(), &unit);
+    written.number.append(unit->symbol);
+    return std::move(written.number);
 }
 
 }  // namespace model

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "model/ColourNumbers.h"
 #include "ui/BandsEntry.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormBuilder.h"
@@ -87,7 +88,7 @@ void PhotoOpening::open(const QString& path) {
     reading.start(path);
     if (RunModal(reading) != QDialog::Accepted) return;
     const PhotoProposal& chosen = reading.chosen();
-    entry_.enter(chosen.bandCount, chosen.bands);
+    entry_.enter(chosen.bandCount, model::ColoursOfNumbers(chosen.bands));
 }
 
 }  // namespace ui

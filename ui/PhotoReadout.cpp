@@ -8,8 +8,8 @@
 #include <QStringList>
 
 #include "model/BandLayout.h"
+#include "model/BandReading.h"
 #include "model/ColourTable.h"
-#include "model/Nominal.h"
 #include "ui/ModelWording.h"
 
 using namespace Qt::StringLiterals;
@@ -60,15 +60,16 @@ QList<BandMark> MarksOf(const QJsonArray& entries) {
 }
 
 // «Коричневый, черный, красный, золотой — 1кОм 5%».
-QString ProposalText(const PhotoProposal& proposal, const model::Nominal& nominal) {
+QString ProposalText(const PhotoProposal& proposal, const model::BandReading& reading,
+                     std::string_view decimalSeparator) {
     QStringList names;
     for (int place = 0; place < proposal.bandCount; ++place) {
         const QString name =
-            ModelWord(model::Colour(proposal.bands[static_cast<std::size_t>(place)]).caption);
+            ColourWord(*model::ColourOfNumber(proposal.bands[static_cast<std::size_t>(place)]));
         names << (place == 0 ? name : name.toLower());
     }
-    QString text = names.join(u", "_s) + u" — "_s + ValueText(nominal.result);
-    if (nominal.tolerance) text += u' ' + QString::fromStdString(*nominal.tolerance);
+    QString text = names.join(u", "_s) + u" — "_s + ValueText(reading.Value(), decimalSeparator);
+    if (reading.tolerance) text += u' ' + ToleranceWords(*reading.tolerance);
     return text;
 }
 
@@ -83,14 +84,9 @@ std::optional<PhotoProposal> ProposalOf(const QJsonObject& entry, const QList<Ba
         if (colour == model::kNoColour) return std::nullopt;
         proposal.bands[static_cast<std::size_t>(place)] = colour;
     }
-    const auto& bands = proposal.bands;
-    try {
-        proposal.text = ProposalText(
-            proposal, model::CalcNominal(bands[0], bands[1], bands[2], bands[3], bands[4],
-                                         proposal.bandCount, decimalSeparator));
-    } catch (const model::NoDigitsError&) {
-        return std::nullopt;
-    }
+    const auto reading = model::ReadBands(proposal.bands, *model::BandLayoutOf(proposal.bandCount));
+    if (!reading) return std::nullopt;
+    proposal.text = ProposalText(proposal, *reading, decimalSeparator);
     const QJsonValue own = entry["band_marks"_L1];
     proposal.marks = own.isArray() ? MarksOf(own.toArray()) : foundMarks;
     return proposal;

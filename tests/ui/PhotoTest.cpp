@@ -172,7 +172,7 @@ TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
         return count;
     };
     const auto label = [](int colour) {
-        return ui::ToQColor(model::Colour(colour).background).rgb();
+        return ui::ToQColor(model::kColours[static_cast<std::size_t>(colour - 1)].background).rgb();
     };
     QImage first, second;
     QString firstDescription, secondDescription;
