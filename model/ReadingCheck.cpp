@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/ReadingCheck.h"
 
-#include "model/BandReading.h"
-#include "model/ColourTable.h"
+#include "model/BandLayout.h"
+#include "model/ColourNumbers.h"
 
 namespace model {
 

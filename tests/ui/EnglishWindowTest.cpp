@@ -424,5 +424,14 @@ TEST(EnglishModelWording, ValuesTakeTheEnglishUnitAfterASpaceAndKeepTheirNumber)
     EXPECT_EQ(ui::BandCountWords(3), "3 bands");
     EXPECT_EQ(ui::BandCountWords(5), "5 bands");
     EXPECT_EQ(ui::ColourName(Violet), "Violet");
+    const std::pair<model::Colour, const char*> words[] = {
+        {model::Colour::kSilver, "Silver"}, {model::Colour::kGold, "Gold"},
+        {model::Colour::kBlack, "Black"},   {model::Colour::kBrown, "Brown"},
+        {model::Colour::kRed, "Red"},       {model::Colour::kOrange, "Orange"},
+        {model::Colour::kYellow, "Yellow"}, {model::Colour::kGreen, "Green"},
+        {model::Colour::kBlue, "Blue"},     {model::Colour::kViolet, "Violet"},
+        {model::Colour::kGrey, "Grey"},     {model::Colour::kWhite, "White"},
+    };
+    for (const auto& [colour, word] : words) EXPECT_EQ(ui::ColourWord(colour), word);
     EXPECT_EQ(ui::CellAccessibleDescription(2, 4), "band 2, second digit");
 }
