@@ -38,10 +38,11 @@ bool SameValue(Ohms a, Ohms b) {
 
 namespace {
 
-// The number of a value in its unit, with room for `extra` bytes after it; `chosen` is set to
-// the unit.
-ValueInUnit Written(Ohms value, std::string_view decimalSeparator, std::size_t extra,
-                    const Unit** chosen) {
+// The number of a value in its unit, followed by the unit's symbol where `withSymbol`; `unit`
+// is set to the unit. The text is returned as it is made, never moved: this runs several
+// times per show.
+std::string Written(Ohms value, std::string_view decimalSeparator, bool withSymbol,
+                    OhmUnit& chosen) {
     const Ohms exact = Normalised(value);
     char digits[24];
     const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, exact.mantissa).ptr;
@@ -52,7 +53,8 @@ ValueInUnit Written(Ohms value, std::string_view decimalSeparator, std::size_t e
         return magnitude >= unit.exponent;
     });
     const Unit& unit = reached == kUnits.end() ? kUnits.back() : *reached;
-    *chosen = &unit;
+    const std::string_view symbol = withSymbol ? unit.symbol : std::string_view();
+    chosen = unit.unit;
     // How many of the digits stand before the decimal separator (may be ≤ 0 or > count).
     const int whole = count + exact.exponent - unit.exponent;
 
@@ -62,9 +64,8 @@ ValueInUnit Written(Ohms value, std::string_view decimalSeparator, std::size_t e
     const auto size = static_cast<std::size_t>(whole <= 0       ? 1 - whole + count
                                                : whole >= count ? whole
                                                                 : count) +
-                      (whole < count ? separator : 0);
+                      (whole < count ? separator : 0) + symbol.size();
     std::string text(size, '0');
-    text.reserve(size + extra);
     char* out = text.data();
     // Byte by byte: the parts are a few bytes, shorter than a call to copy them costs.
     const auto put = [&out](std::string_view part) {
@@ -84,21 +85,21 @@ ValueInUnit Written(Ohms value, std::string_view decimalSeparator, std::size_t e
         put(decimalSeparator);
         put(all.substr(split));
     }
-    return {std::move(text), unit.unit};
+    put(symbol);
+    return text;
 }
 
 }  // namespace
 
 ValueInUnit InUnit(Ohms value, std::string_view decimalSeparator) {
-    const Unit* unit = nullptr;
-    return Written(value, decimalSeparator, 0, &unit);
+    ValueInUnit written;
+    written.number = Written(value, decimalSeparator, false, written.unit);
+    return written;
 }
 
 std::string ResultText(Ohms value, std::string_view decimalSeparator) {
-    const Unit* unit = nullptr;
-    ValueInUnit written = Written(value, decimalSeparator, kUnits.front().symbol.size(), &unit);
-    written.number.append(unit->symbol);
-    return std::move(written.number);
+    OhmUnit unit{};
+    return Written(value, decimalSeparator, true, unit);
 }
 
 }  // namespace model

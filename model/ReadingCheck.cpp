@@ -8,8 +8,8 @@ namespace model {
 
 namespace {
 
-ReadingCheck Worded(const ValueCheck& typed, std::string_view decimalSeparator) {
-    ReadingCheck check;
+// Filled in place, as it is returned: copying the texts costs more than writing them.
+void Word(ReadingCheck& check, const ValueCheck& typed, std::string_view decimalSeparator) {
     check.series = typed.series;
     check.standard = typed.standard;
     if (!typed.series.empty()) {
@@ -20,13 +20,13 @@ ReadingCheck Worded(const ValueCheck& typed, std::string_view decimalSeparator) 
             check.above = ResultText(typed.above, decimalSeparator);
         }
     }
+    check.memberOf.reserve(typed.memberOf.count);
     check.memberOf.assign(typed.memberOf.begin(), typed.memberOf.end());
     if (typed.otherEnd) {
         check.otherEnd =
             OtherEnd{ResultText(typed.otherEnd->value, decimalSeparator),
                      ToleranceText(typed.otherEnd->tolerance), typed.otherEnd->standard};
     }
-    return check;
 }
 
 }  // namespace
@@ -35,16 +35,18 @@ std::optional<ReadingCheck> CheckReading(int band1, int band2, int band3, int ba
                                          int bandCount, std::string_view decimalSeparator) {
     const auto layout = BandLayoutOf(bandCount);
     if (!layout) return std::nullopt;
+    std::optional<ReadingCheck> check;
     const auto typed = CheckBands(ColoursOfNumbers({band1, band2, band3, band4, band5}), *layout);
-    if (!typed) return std::nullopt;
-    return Worded(*typed, decimalSeparator);
+    if (typed) Word(check.emplace(), *typed, decimalSeparator);
+    return check;
 }
 
 std::optional<ReadingCheck> CheckValue(Ohms value, std::string_view tolerance,
                                        std::string_view decimalSeparator) {
+    std::optional<ReadingCheck> check;
     const auto typed = CheckOhms(value, ToleranceNamed(tolerance));
-    if (!typed) return std::nullopt;
-    return Worded(*typed, decimalSeparator);
+    if (typed) Word(check.emplace(), *typed, decimalSeparator);
+    return check;
 }
 
 Plausibility ReadingPlausibility(int band1, int band2, int band3, int band4, int band5,

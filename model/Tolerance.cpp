@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/Tolerance.h"
 
+#include <charconv>
+
 namespace model {
 
 namespace {
@@ -37,21 +39,35 @@ std::optional<Tolerance> ToleranceNamed(std::string_view text) {
     return Tolerance{share};
 }
 
-std::string PercentText(Tolerance tolerance) {
+namespace {
+
+// The per cents of a marked tolerance into `out`, a comma as the decimal mark; returns the end.
+// Written in place: the contract's tolerance text is made for every calculation.
+char* PutPercent(Tolerance tolerance, char* out) {
     const int whole = tolerance.tenThousandths / kPerPercent;
     const int decimals = tolerance.tenThousandths % kPerPercent;
-    std::string text = std::to_string(whole);
+    out = std::to_chars(out, out + 8, whole).ptr;
     if (decimals != 0) {
-        std::string digits{static_cast<char>('0' + decimals / 10),
-                           static_cast<char>('0' + decimals % 10)};
-        if (digits.back() == '0') digits.pop_back();
-        text += ',' + digits;
+        *out++ = ',';
+        *out++ = static_cast<char>('0' + decimals / 10);
+        if (decimals % 10 != 0) *out++ = static_cast<char>('0' + decimals % 10);
     }
-    return text;
+    return out;
+}
+
+}  // namespace
+
+std::string PercentText(Tolerance tolerance) {
+    char text[16];
+    return {text, PutPercent(tolerance, text)};
 }
 
 std::string ToleranceText(Tolerance tolerance) {
-    return tolerance.marked() ? PercentText(tolerance) + '%' : "??%";
+    if (!tolerance.marked()) return "??%";
+    char text[16];
+    char* end = PutPercent(tolerance, text);
+    *end++ = '%';
+    return {text, end};
 }
 
 }  // namespace model

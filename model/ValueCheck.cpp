@@ -2,7 +2,6 @@
 #include "model/ValueCheck.h"
 
 #include <algorithm>
-#include <bit>
 #include <iterator>
 
 #include "model/BandReading.h"
@@ -42,14 +41,13 @@ bool IsStandard(const ToleranceSeries& series, int threeDigits) {
     return Holds(series.series, threeDigits) || (series.alsoE24 && Holds(kE24Index, threeDigits));
 }
 
-std::vector<std::string_view> MemberOf(int threeDigits) {
+SeriesList MemberOf(int threeDigits) {
     const SeriesBits holding = SeriesHolding(threeDigits);
-    std::vector<std::string_view> names;
-    names.reserve(static_cast<std::size_t>(std::popcount(holding)));
+    SeriesList list;
     for (std::size_t i = 0; i < kSeriesNames.size(); ++i) {
-        if (HasSeries(holding, i)) names.push_back(kSeriesNames[i]);
+        if (HasSeries(holding, i)) list.names[list.count++] = kSeriesNames[i];
     }
-    return names;
+    return list;
 }
 
 // Every table opens with 100, and a reading that is not standard is not 100, so there is
@@ -118,37 +116,39 @@ std::optional<OtherReading> OtherEndOf(const BandColours& bands, const BandLayou
         IsStandard(*SeriesOf(other.tolerance), DecadeOf(other.Value()).threeDigits)};
 }
 
-// Everything but the other end, for a nonzero value of three significant digits at most.
-ValueCheck CheckOf(Ohms value, std::optional<Tolerance> tolerance) {
+// Everything but the other end, for a nonzero value of three significant digits at most. The
+// check is filled in place, as it is returned: copying it costs more than most of its steps.
+void FillCheck(ValueCheck& check, Ohms value, std::optional<Tolerance> tolerance) {
     const Decade decade = DecadeOf(value);
-    ValueCheck check;
     check.memberOf = MemberOf(decade.threeDigits);
     const auto series = SeriesOf(tolerance);
-    if (!series) return check;
+    if (!series) return;
     check.series = kSeriesNames[series->series];
     check.standard = IsStandard(*series, decade.threeDigits);
     FillRange(check, *series, value);
     if (!check.standard) FillNearest(check, *series, decade);
-    return check;
 }
 
 }  // namespace
 
 std::optional<ValueCheck> CheckBands(const BandColours& bands, const BandLayout& layout) {
+    std::optional<ValueCheck> check;
     const auto reading = ReadBands(bands, layout);
-    if (!reading) return std::nullopt;
+    if (!reading) return check;
     const Ohms value = reading->Value();
-    if (value.mantissa == 0) return std::nullopt;
-    ValueCheck check = CheckOf(value, reading->tolerance);
-    check.otherEnd = OtherEndOf(bands, layout, *reading);
+    if (value.mantissa == 0) return check;
+    FillCheck(check.emplace(), value, reading->tolerance);
+    check->otherEnd = OtherEndOf(bands, layout, *reading);
     return check;
 }
 
 std::optional<ValueCheck> CheckOhms(Ohms value, std::optional<Tolerance> tolerance) {
-    if (value.mantissa <= 0) return std::nullopt;
+    std::optional<ValueCheck> check;
+    if (value.mantissa <= 0) return check;
     const Ohms exact = Normalised(value);
-    if (exact.mantissa > 999) return std::nullopt;
-    return CheckOf(exact, tolerance);
+    if (exact.mantissa > 999) return check;
+    FillCheck(check.emplace(), exact, tolerance);
+    return check;
 }
 
 Plausibility PlausibilityOf(const BandColours& bands, const BandLayout& layout) {

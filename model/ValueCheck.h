@@ -6,16 +6,26 @@
 // bands say read from the other end. ReadingCheck.h words the same for the contract; the window
 // words it itself (ui/ReadingCheckText.h).
 
+#include <array>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "model/BandLayout.h"
 #include "model/Colour.h"
 #include "model/Ohms.h"
+#include "model/Series.h"
 #include "model/Tolerance.h"
 
 namespace model {
+
+// Series names in kSeriesNames order, held without an allocation.
+struct SeriesList {
+    std::array<std::string_view, kSeriesNames.size()> names{};
+    std::size_t count = 0;
+    const std::string_view* begin() const { return names.data(); }
+    const std::string_view* end() const { return names.data() + count; }
+    bool empty() const { return count == 0; }
+};
 
 struct OtherReading {
     Ohms value;
@@ -27,8 +37,8 @@ struct ValueCheck {
     Ohms lowest, highest;     // nominal minus and plus the tolerance, with a series
     std::string_view series;  // the implied series ("E24"); empty: unknown tolerance
     bool standard = false;
-    Ohms below, above;                       // nearest standard values, for a reading not standard
-    std::vector<std::string_view> memberOf;  // every series holding it, in kSeriesNames order
+    Ohms below, above;    // nearest standard values, for a reading not standard
+    SeriesList memberOf;  // every series holding it
     std::optional<OtherReading> otherEnd;
 };
 
