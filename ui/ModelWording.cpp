@@ -13,10 +13,8 @@ namespace ui {
 
 namespace {
 
-constexpr char kContext[] = "ModelWording";
-
-// The colours' names, by Colour: a new colour of the model is a new word here. The legends
-// read them by design, misspelt silver and all.
+// The colours' names, by Colour, as the legends read them by design: a new colour of the model
+// is a new word here.
 constexpr const char* kColourWords[] = {
     QT_TRANSLATE_NOOP("ModelWording", "Серебрянный"),
     QT_TRANSLATE_NOOP("ModelWording", "Золотой"),
