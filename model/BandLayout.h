@@ -16,9 +16,6 @@ struct BandLayout {
     std::optional<int> toleranceBand;  // none with three bands
 };
 
-// The tolerance of a resistor whose layout has no tolerance band.
-inline constexpr std::string_view kToleranceWithoutBand = "20%";
-
 struct BandCountEntry {
     std::string_view listText;  // the entry the band-count list shows
     int bandCount;

@@ -20,7 +20,7 @@ bool IsCell(int column, int row) { return column >= 1 && column <= kColumnCount 
 // The digit a digit column offers in a row: none for silver and gold, and a first digit
 // cannot be black either.
 std::optional<int> OfferedDigit(int column, int row) {
-    const auto digit = DigitOf(row);
+    const auto digit = DigitOf(*ColourOfNumber(row));
     if (column == 1 && digit == 0) return std::nullopt;
     return digit;
 }

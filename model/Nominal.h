@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The nominal value of a resistor from its band colours.
+// The nominal value of a resistor from its band colours, in the contract's texts: a thin
+// wording of ReadBands (BandReading.h), which the program uses.
 
 #include <optional>
 #include <stdexcept>

@@ -11,11 +11,13 @@ namespace {
 
 struct Unit {
     int exponent;  // the unit is 10^exponent ohms
-    std::string_view name;
+    OhmUnit unit;
+    std::string_view symbol;  // the contract's
 };
 
 // Largest first: a value takes the largest unit it reaches.
-constexpr std::array<Unit, 3> kUnits{{{6, "МОм"}, {3, "кОм"}, {0, "Ом"}}};
+constexpr std::array<Unit, 3> kUnits{
+    {{6, OhmUnit::kMegaOhm, "МОм"}, {3, OhmUnit::kKiloOhm, "кОм"}, {0, OhmUnit::kOhm, "Ом"}}};
 
 }  // namespace
 
@@ -34,7 +36,13 @@ bool SameValue(Ohms a, Ohms b) {
     return x.mantissa == y.mantissa && x.exponent == y.exponent;
 }
 
-std::string ResultText(Ohms value, std::string_view decimalSeparator) {
+namespace {
+
+// The number of a value in its unit, followed by the unit's symbol where `withSymbol`; `unit`
+// is set to the unit. The text is returned as it is made, never moved: this runs several
+// times per show.
+std::string Written(Ohms value, std::string_view decimalSeparator, bool withSymbol,
+                    OhmUnit& chosen) {
     const Ohms exact = Normalised(value);
     char digits[24];
     const char* const digitsEnd = std::to_chars(digits, digits + sizeof digits, exact.mantissa).ptr;
@@ -45,6 +53,8 @@ std::string ResultText(Ohms value, std::string_view decimalSeparator) {
         return magnitude >= unit.exponent;
     });
     const Unit& unit = reached == kUnits.end() ? kUnits.back() : *reached;
+    const std::string_view symbol = withSymbol ? unit.symbol : std::string_view();
+    chosen = unit.unit;
     // How many of the digits stand before the decimal separator (may be ≤ 0 or > count).
     const int whole = count + exact.exponent - unit.exponent;
 
@@ -54,7 +64,7 @@ std::string ResultText(Ohms value, std::string_view decimalSeparator) {
     const auto size = static_cast<std::size_t>(whole <= 0       ? 1 - whole + count
                                                : whole >= count ? whole
                                                                 : count) +
-                      (whole < count ? separator : 0) + unit.name.size();
+                      (whole < count ? separator : 0) + symbol.size();
     std::string text(size, '0');
     char* out = text.data();
     // Byte by byte: the parts are a few bytes, shorter than a call to copy them costs.
@@ -75,8 +85,21 @@ std::string ResultText(Ohms value, std::string_view decimalSeparator) {
         put(decimalSeparator);
         put(all.substr(split));
     }
-    put(unit.name);
+    put(symbol);
     return text;
+}
+
+}  // namespace
+
+ValueInUnit InUnit(Ohms value, std::string_view decimalSeparator) {
+    ValueInUnit written;
+    written.number = Written(value, decimalSeparator, false, written.unit);
+    return written;
+}
+
+std::string ResultText(Ohms value, std::string_view decimalSeparator) {
+    OhmUnit unit{};
+    return Written(value, decimalSeparator, true, unit);
 }
 
 }  // namespace model

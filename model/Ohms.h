@@ -21,8 +21,20 @@ Ohms Normalised(Ohms value);
 
 bool SameValue(Ohms a, Ohms b);
 
-// As the result label shows a value: the largest unit it reaches (ohms below one kilo-ohm),
-// plain positional decimals without trailing zeros, e.g. "4,7кОм", "0,47Ом", "99000МОм".
+// The units a value is shown in.
+enum class OhmUnit { kOhm, kKiloOhm, kMegaOhm };
+
+// A value in the largest unit it reaches (ohms below one kilo-ohm): the number in plain
+// positional decimals without trailing zeros, e.g. "4,7" kilo-ohms, "0,47" ohms, "99000"
+// mega-ohms. The window words the unit (ui/ModelWording.h).
+struct ValueInUnit {
+    std::string number;
+    OhmUnit unit = OhmUnit::kOhm;
+};
+ValueInUnit InUnit(Ohms value, std::string_view decimalSeparator);
+
+// The contract's text of a value: InUnit's number and the unit's Russian symbol, e.g.
+// "4,7кОм", "0,47Ом", "99000МОм".
 std::string ResultText(Ohms value, std::string_view decimalSeparator);
 
 }  // namespace model

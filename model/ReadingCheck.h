@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// How plausible a reading is: the range its tolerance allows, whether it is a value of the
-// standard series (IEC 60063) its tolerance implies, and what the bands say read from the
-// other end.
+// How plausible a reading is, in the contract's texts: the range its tolerance allows, whether
+// it is a value of the standard series (IEC 60063) its tolerance implies, and what the bands
+// say read from the other end. A thin wording of ValueCheck.h's values, which the program uses.
 
 #include <optional>
 #include <string>
@@ -13,6 +13,8 @@
 #include "model/Ohms.h"
 // The series names and functions are reached through this header too.
 #include "model/Series.h"  // IWYU pragma: export
+// The checks as values, which these functions word.
+#include "model/ValueCheck.h"  // IWYU pragma: export
 
 namespace model {
 
@@ -49,14 +51,10 @@ std::optional<ReadingCheck> CheckReading(int band1, int band2, int band3, int ba
 std::optional<ReadingCheck> CheckValue(Ohms value, std::string_view tolerance,
                                        std::string_view decimalSeparator);
 
-// The check's verdict without its texts, cheap enough to weigh thousands of candidate
-// readings: whether a part could carry the bands (a first digit that is not 0, a digit in every
-// digit band, a multiplier, a tolerance band naming a tolerance of a series) and whether the
-// value is standard as CheckReading judges it.
-struct Plausibility {
-    bool readable = false;
-    bool standard = false;
-};
+// The check's verdict without its texts (PlausibilityOf, ValueCheck.h), by colour numbers:
+// whether a part could carry the bands (a first digit that is not 0, a digit in every digit
+// band, a multiplier, a tolerance band naming a tolerance of a series) and whether the value
+// is standard as CheckReading judges it.
 Plausibility ReadingPlausibility(int band1, int band2, int band3, int band4, int band5,
                                  int bandCount);
 

@@ -8,30 +8,37 @@ namespace model {
 namespace {
 
 struct ToleranceRow {
-    std::string_view tolerance;
-    ToleranceSeries series;
+    int tenThousandths;
+    std::size_t series;
+    bool alsoE24;
 };
 
 constexpr std::array<ToleranceRow, 9> kToleranceRows{{
-    {"20%", {SeriesIndex("E6"), 2000, false}},
-    {"10%", {SeriesIndex("E12"), 1000, false}},
-    {"5%", {SeriesIndex("E24"), 500, false}},
-    {"2%", {SeriesIndex("E48"), 200, true}},
-    {"1%", {SeriesIndex("E96"), 100, true}},
-    {"0,5%", {SeriesIndex("E192"), 50, true}},
-    {"0,25%", {SeriesIndex("E192"), 25, true}},
-    {"0,1%", {SeriesIndex("E192"), 10, true}},
-    {"0,05%", {SeriesIndex("E192"), 5, true}},
+    {2000, SeriesIndex("E6"), false},
+    {1000, SeriesIndex("E12"), false},
+    {500, SeriesIndex("E24"), false},
+    {200, SeriesIndex("E48"), true},
+    {100, SeriesIndex("E96"), true},
+    {50, SeriesIndex("E192"), true},
+    {25, SeriesIndex("E192"), true},
+    {10, SeriesIndex("E192"), true},
+    {5, SeriesIndex("E192"), true},
 }};
 
 }  // namespace
 
-std::optional<ToleranceSeries> ToleranceSeriesOf(std::string_view tolerance) {
-    const auto found =
-        std::find_if(kToleranceRows.begin(), kToleranceRows.end(),
-                     [tolerance](const ToleranceRow& row) { return row.tolerance == tolerance; });
+std::optional<ToleranceSeries> ToleranceSeriesOf(Tolerance tolerance) {
+    const auto found = std::find_if(kToleranceRows.begin(), kToleranceRows.end(),
+                                    [tolerance](const ToleranceRow& row) {
+                                        return row.tenThousandths == tolerance.tenThousandths;
+                                    });
     if (found == kToleranceRows.end()) return std::nullopt;
-    return found->series;
+    return ToleranceSeries{found->series, found->tenThousandths, found->alsoE24};
+}
+
+std::optional<ToleranceSeries> ToleranceSeriesOf(std::string_view tolerance) {
+    const auto named = ToleranceNamed(tolerance);
+    return named ? ToleranceSeriesOf(*named) : std::nullopt;
 }
 
 }  // namespace model

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "model/Series.h"
+#include "model/Tolerance.h"
 
 namespace model {
 
@@ -96,7 +97,8 @@ struct ToleranceSeries {
     bool alsoE24;        // precision parts are also made in E24 values
 };
 
-// Empty for a tolerance that implies no series.
+// Empty for a tolerance that implies no series; the text as ToleranceNamed reads it.
+std::optional<ToleranceSeries> ToleranceSeriesOf(Tolerance tolerance);
 std::optional<ToleranceSeries> ToleranceSeriesOf(std::string_view tolerance);
 
 }  // namespace model

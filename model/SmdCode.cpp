@@ -172,7 +172,8 @@ std::variant<SmdReading, SmdRefusal> ReadEia96(const std::string& code) {
     if (number < 1 || number > static_cast<int>(kE96.size())) {
         return SmdRefusal{SmdRefusal::Reason::kEia96Number, code.substr(0, 2), 0};
     }
-    return SmdReading{SmdKind::Eia96, Eia96Value(number, *exponent), "1%", std::nullopt};
+    return SmdReading{SmdKind::Eia96, Eia96Value(number, *exponent), ToleranceText(kEia96Tolerance),
+                      std::nullopt};
 }
 
 // The digits with R as the decimal mark at `r`.
@@ -319,6 +320,11 @@ std::variant<SmdReading, SmdRefusal> ReadSmdCodeOrRefusal(std::string_view text)
         reading.otherReading = OtherEia96Reading(code, reading.value);
     }
     return reading;
+}
+
+std::optional<Tolerance> ToleranceOf(const SmdReading& reading) {
+    if (reading.kind == SmdKind::Eia96) return kEia96Tolerance;
+    return std::nullopt;
 }
 
 SmdMarkings MarkingsOf(const SmdValue& value) {

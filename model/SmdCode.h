@@ -11,6 +11,8 @@
 #include <string_view>
 #include <variant>
 
+#include "model/Tolerance.h"
+
 namespace model {
 
 enum class SmdKind { Jumper, ThreeDigit, FourDigit, Eia96 };
@@ -28,6 +30,9 @@ struct SmdReading {
     // The EIA-96 reading of a code that reads both ways, when it differs.
     std::optional<SmdValue> otherReading;
 };
+
+// The tolerance EIA-96 codes stand for.
+inline constexpr Tolerance kEia96Tolerance{100};
 
 // Spaces around the code are ignored, letters read in either case, and the Cyrillic letters
 // that look like Latin ones (А В С Е Н Р Х) as those. Two digits and R («10R») read with R as
@@ -53,7 +58,12 @@ struct SmdRefusal {
     std::size_t count = 0;
     friend bool operator==(const SmdRefusal&, const SmdRefusal&) = default;
 };
+// The code's reading or why it reads as none: the one way the program reads a code; ReadSmdCode
+// is the contract's wording of it.
 std::variant<SmdReading, SmdRefusal> ReadSmdCodeOrRefusal(std::string_view text);
+
+// The tolerance the code gives (EIA-96's 1 %); empty where it gives none.
+std::optional<Tolerance> ToleranceOf(const SmdReading& reading);
 
 // ReadSmdCode's Russian text of a refusal.
 std::string SmdRefusalText(const SmdRefusal& refusal);

@@ -13,56 +13,48 @@ namespace model {
 
 namespace {
 
-constexpr int kSmallestMultiplierExponent = *MultiplierExponentOf(1);            // silver
-constexpr int kLargestMultiplierExponent = *MultiplierExponentOf(kColourCount);  // white
-
 int DigitCount(std::int64_t mantissa) {
     int count = 1;
     while (mantissa >= 10) mantissa /= 10, ++count;
     return count;
 }
 
-// The colour whose tolerance text this is; none for "??%" and texts no colour carries.
-std::optional<int> ToleranceColour(std::string_view tolerance) {
-    for (int colour = 1; colour <= kColourCount; ++colour) {
-        const std::string_view text = Colour(colour).tolerance;
-        if (text == tolerance && text.front() != '?') return colour;
-    }
-    return std::nullopt;
-}
-
 // "10%, 5%, … или 0,05%".
 std::string ToleranceChoices() {
-    const std::vector<std::string_view> texts = ColourTolerances();
-    std::string choices(texts.front());
-    for (std::size_t i = 1; i < texts.size(); ++i) {
-        choices.append(i + 1 == texts.size() ? " или " : ", ").append(texts[i]);
+    const std::vector<Tolerance> tolerances = ColourTolerances();
+    std::string choices = ToleranceText(tolerances.front());
+    for (std::size_t i = 1; i < tolerances.size(); ++i) {
+        choices.append(i + 1 == tolerances.size() ? " или " : ", ")
+            .append(ToleranceText(tolerances[i]));
     }
     return choices;
 }
 
-// The tolerance band's colour, kNoColour when none was typed, or why no band carries it.
-std::variant<int, BandsRefusal> ToleranceBand(const std::string& tolerance,
-                                              const BandLayout& layout, int bandCount) {
+// The tolerance band's colour, empty when none was typed or the layout has no tolerance band,
+// or why no band carries it.
+std::variant<std::optional<Colour>, BandsRefusal> ToleranceBand(const std::string& tolerance,
+                                                                const BandLayout& layout,
+                                                                int bandCount) {
     using Reason = BandsRefusal::Reason;
-    if (tolerance.empty()) return kNoColour;
+    if (tolerance.empty()) return std::nullopt;
+    const auto named = ToleranceNamed(tolerance);
     if (!layout.toleranceBand) {
-        if (tolerance == kToleranceWithoutBand) return kNoColour;
+        if (named == kToleranceWithoutBand) return std::nullopt;
         return BandsRefusal{Reason::kNoToleranceBand, bandCount, layout.digitBands, 0, tolerance};
     }
-    if (const auto colour = ToleranceColour(tolerance)) return *colour;
+    if (const auto colour = named ? ColourOfTolerance(*named) : std::nullopt) return colour;
     return BandsRefusal{Reason::kToleranceWithoutColour, bandCount, layout.digitBands, 0,
                         tolerance};
 }
 
 }  // namespace
 
-std::vector<std::string_view> ColourTolerances() {
-    std::vector<std::string_view> texts;
-    for (const ColourInfo& colour : kColours) {
-        if (colour.tolerance.front() != '?') texts.push_back(colour.tolerance);
+std::vector<Tolerance> ColourTolerances() {
+    std::vector<Tolerance> tolerances;
+    for (const ColourCode& row : kColourCode) {
+        if (row.tolerance.marked()) tolerances.push_back(row.tolerance);
     }
-    return texts;
+    return tolerances;
 }
 
 std::string BandsRefusalText(const BandsRefusal& refusal) {
@@ -94,7 +86,7 @@ std::string BandCountText(int bandCount) {
     return std::to_string(bandCount) + (bandCount == 5 ? " полос" : " полосы");
 }
 
-std::variant<BandsForValue, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount) {
+std::variant<BandColours, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount) {
     using Reason = BandsRefusal::Reason;
     const auto layout = BandLayoutOf(bandCount);
     if (!layout) return BandsRefusal{Reason::kNoSuchBandCount, bandCount, 0, 0, {}};
@@ -115,22 +107,24 @@ std::variant<BandsForValue, BandsRefusal> BandsOrRefusal(const ValueEntry& entry
     const auto tolerance = ToleranceBand(entry.tolerance, *layout, bandCount);
     if (const auto* refusal = std::get_if<BandsRefusal>(&tolerance)) return *refusal;
 
-    BandsForValue result;
-    auto band = [&result](int position) -> int& {
-        return result.bands[static_cast<std::size_t>(position - 1)];
+    BandColours result{};
+    auto band = [&result](int position) -> std::optional<Colour>& {
+        return result[static_cast<std::size_t>(position - 1)];
     };
     for (int position = layout->digitBands; position >= 1; --position, digits /= 10) {
         band(position) = ColourOfDigit(static_cast<int>(digits % 10));
     }
     band(layout->multiplierBand) = ColourOfMultiplierExponent(static_cast<int>(exponent));
-    if (layout->toleranceBand) band(*layout->toleranceBand) = std::get<int>(tolerance);
+    if (layout->toleranceBand) {
+        band(*layout->toleranceBand) = std::get<std::optional<Colour>>(tolerance);
+    }
     return result;
 }
 
 std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int bandCount) {
-    auto bands = BandsOrRefusal(entry, bandCount);
+    const auto bands = BandsOrRefusal(entry, bandCount);
     if (const auto* refusal = std::get_if<BandsRefusal>(&bands)) return BandsRefusalText(*refusal);
-    return std::get<BandsForValue>(bands);
+    return BandsForValue{NumbersOf(std::get<BandColours>(bands))};
 }
 
 std::optional<int> NearestBandCountFor(const ValueEntry& entry, int bandCount) {
@@ -141,7 +135,7 @@ std::optional<int> NearestBandCountFor(const ValueEntry& entry, int bandCount) {
     for (const BandCountEntry& offered : kBandCountEntries) {
         const int count = offered.bandCount;
         if (count == bandCount ||
-            !std::holds_alternative<BandsForValue>(BandsOrRefusal(entry, count))) {
+            !std::holds_alternative<BandColours>(BandsOrRefusal(entry, count))) {
             continue;
         }
         // The list's counts rise, so a later count at the same distance is the larger one.

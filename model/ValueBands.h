@@ -11,21 +11,24 @@
 #include <variant>
 #include <vector>
 
+#include "model/Colour.h"
+#include "model/Tolerance.h"
 // Reading the typed value is reached through this header too.
 #include "model/ValueParse.h"  // IWYU pragma: export
 
 namespace model {
 
-// The bands for an entry under a band count (3, 4 or 5): digit bands, multiplier, tolerance band.
-// Index = band − 1; unused bands 0. A tolerance band of 0 means "none typed: keep the current one".
-// Error texts are Russian, one line, and say what to change.
+// The bands for an entry under a band count (3, 4 or 5): digit bands, multiplier, tolerance band,
+// as colour numbers (ColourNumbers.h). Index = band − 1; unused bands 0. A tolerance band of 0
+// means "none typed: keep the current one". Error texts are Russian, one line, and say what to
+// change. The contract's wording of BandsOrRefusal, which the program uses.
 struct BandsForValue {
     std::array<int, 5> bands{};
 };
 std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int bandCount);
 
-// Why a band count cannot carry an entry, as data: BandsFor words it in Russian, the window in
-// its language.
+// Why a band count cannot carry an entry, as data: BandsRefusalText words it in Russian, the
+// window in its language.
 struct BandsRefusal {
     enum class Reason {
         kNoSuchBandCount,         // the band count is not 3, 4 or 5
@@ -41,13 +44,17 @@ struct BandsRefusal {
     std::string tolerance;  // the entry's
     friend bool operator==(const BandsRefusal&, const BandsRefusal&) = default;
 };
-std::variant<BandsForValue, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount);
+
+// The bands that carry an entry under a band count, or why it cannot carry it. A band left
+// empty past the layout's bands; the tolerance band empty where none was typed: keep the
+// current one.
+std::variant<BandColours, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount);
 
 // BandsFor's Russian text of a refusal.
 std::string BandsRefusalText(const BandsRefusal& refusal);
 
-// Every tolerance a colour carries, in the colour table's order: "10%", "5%", … "0,05%".
-std::vector<std::string_view> ColourTolerances();
+// Every tolerance a colour carries, in the colour table's order: 10 %, 5 %, … 0,05 %.
+std::vector<Tolerance> ColourTolerances();
 
 // The band count nearest to bandCount, other than it, whose bands carry the entry; a tie goes
 // to the larger count (from 4: 5 before 3). Empty when no other band count carries it.

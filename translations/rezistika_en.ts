@@ -224,28 +224,8 @@
         <translation>White</translation>
     </message>
     <message>
-        <source>%1МОм</source>
-        <translation>%1 MΩ</translation>
-    </message>
-    <message>
-        <source>%1кОм</source>
-        <translation>%1 kΩ</translation>
-    </message>
-    <message>
-        <source>%1Ом</source>
-        <translation>%1 Ω</translation>
-    </message>
-    <message>
         <source>%1 или %2</source>
         <translation>%1 or %2</translation>
-    </message>
-    <message>
-        <source>%1 полос</source>
-        <translation>%1 bands</translation>
-    </message>
-    <message>
-        <source>%1 полосы</source>
-        <translation>%1 bands</translation>
     </message>
     <message>
         <source>Выберите 3, 4 или 5 полос</source>
@@ -275,27 +255,6 @@
         <source>Допуск %1 не обозначается цветом: введите %2</source>
         <translation>The tolerance %1 has no colour: type %2</translation>
     </message>
-    <message numerus="yes">
-        <source>В коде %n знаков: SMD-код — это три или четыре знака, перемычка — от одного до четырёх нулей</source>
-        <translation>
-            <numerusform>The code has %n character: an SMD code has three or four, a jumper one to four zeros</numerusform>
-            <numerusform>The code has %n characters: an SMD code has three or four, a jumper one to four zeros</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>В коде %n знак: SMD-код — это три или четыре знака, перемычка — от одного до четырёх нулей</source>
-        <translation>
-            <numerusform>The code has %n character: an SMD code has three or four, a jumper one to four zeros</numerusform>
-            <numerusform>The code has %n characters: an SMD code has three or four, a jumper one to four zeros</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>В коде %n знака: SMD-код — это три или четыре знака, перемычка — от одного до четырёх нулей</source>
-        <translation>
-            <numerusform>The code has %n character: an SMD code has three or four, a jumper one to four zeros</numerusform>
-            <numerusform>The code has %n characters: an SMD code has three or four, a jumper one to four zeros</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Код пуст: введите три или четыре знака с резистора, например 472, 4R7 или 01C</source>
         <translation>The code is empty: type the three or four characters on the resistor, for example 472, 4R7 or 01C</translation>
@@ -323,6 +282,40 @@
     <message>
         <source>В коде больше одной буквы R: R — десятичная запятая, она одна</source>
         <translation>The code has more than one R: R is the decimal mark, and there is one only</translation>
+    </message>
+    <message>
+        <source>%1МОм</source>
+        <translation>%1 MΩ</translation>
+    </message>
+    <message>
+        <source>%1кОм</source>
+        <translation>%1 kΩ</translation>
+    </message>
+    <message>
+        <source>%1Ом</source>
+        <translation>%1 Ω</translation>
+    </message>
+    <message>
+        <source>??%</source>
+        <translation>??%</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n полос</source>
+        <translation>
+            <numerusform>%n band</numerusform>
+            <numerusform>%n bands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>В коде %n знаков: SMD-код — это три или четыре знака, перемычка — от одного до четырёх нулей</source>
+        <translation>
+            <numerusform>The code has %n character: an SMD code has three or four, a jumper one to four zeros</numerusform>
+            <numerusform>The code has %n characters: an SMD code has three or four, a jumper one to four zeros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -647,8 +640,8 @@ Save the list in UTF-8?</translation>
         <translation>EIA-96 code, tolerance %1</translation>
     </message>
     <message>
-        <source>или EIA-96: %1 1%</source>
-        <translation>or EIA-96: %1 1%</translation>
+        <source>или EIA-96: %1 %2</source>
+        <translation>or EIA-96: %1 %2</translation>
     </message>
 </context>
 <context>

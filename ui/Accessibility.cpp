@@ -75,7 +75,7 @@ void InstallAccessibleInterfaces() {
     }();
 }
 
-QString ColourName(int colour) { return ModelWord(model::Colour(colour).caption); }
+QString ColourName(int colour) { return ColourWord(*model::ColourOfNumber(colour)); }
 
 QString CellAccessibleName(int row, const QString& caption) {
     return caption.isEmpty() ? ColourName(row) : ColourName(row) + u", "_s + caption;
@@ -101,9 +101,10 @@ QString CellAccessibleDescription(int column, int bandCount) {
 QString CellMeaning(int column, int row, int bandCount, const QString& caption) {
     const auto layout = model::BandLayoutOf(bandCount);
     if (!layout) return {};
-    const QString colour = ColourName(row);
+    const model::Colour shown = *model::ColourOfNumber(row);
+    const QString colour = ColourWord(shown);
     if (column <= layout->digitBands) {
-        const auto digit = model::DigitOf(row);
+        const auto digit = model::DigitOf(shown);
         if (!digit) {
             return QCoreApplication::translate("Accessibility", "%1: не обозначает цифру")
                 .arg(colour);
@@ -116,13 +117,13 @@ QString CellMeaning(int column, int row, int bandCount, const QString& caption) 
             .arg(colour, QString(caption).replace(u'x', u'×'));
     }
     if (column == layout->toleranceBand) {
-        // The colour table writes "??%" for a colour that carries no tolerance.
-        const QString tolerance = QString::fromUtf8(model::Colour(row).tolerance);
-        if (tolerance == u"??%") {
+        const model::Tolerance tolerance = model::ToleranceOf(shown);
+        if (!tolerance.marked()) {
             return QCoreApplication::translate("Accessibility", "%1: не обозначает допуск")
                 .arg(colour);
         }
-        return QCoreApplication::translate("Accessibility", "%1: допуск %2").arg(colour, tolerance);
+        return QCoreApplication::translate("Accessibility", "%1: допуск %2")
+            .arg(colour, ToleranceWords(tolerance));
     }
     return {};
 }

@@ -13,7 +13,7 @@ namespace ui {
 // Installs the interfaces above for every window; later calls do nothing.
 void InstallAccessibleInterfaces();
 
-// The colour's name, as its legend reads by design.
+// The name of a colour number 1..12 (a grid row, a legend), as its legend reads by design.
 QString ColourName(int colour);
 
 // "<colour>, <caption>", or the colour alone for a cell without a caption.

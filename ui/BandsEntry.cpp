@@ -2,6 +2,7 @@
 #include "ui/BandsEntry.h"
 
 #include "model/BandLayout.h"
+#include "model/ColourNumbers.h"
 #include "ui/ColourGrid.h"
 #include "ui/EntryDialog.h"
 #include "ui/Reading.h"
@@ -10,30 +11,34 @@
 
 namespace ui {
 
-BandsEntry::BandsEntry(const ColourGrid& grid, const Reading& reading, WindowSettings& settings,
-                       Handlers handlers)
-    : grid_(grid), reading_(reading), settings_(settings), handlers_(std::move(handlers)) {}
+BandsEntry::BandsEntry(ColourGrid& grid, Reading& reading, WindowSettings& settings)
+    : grid_(grid), reading_(reading), settings_(settings) {}
 
-void BandsEntry::enter(int bandCount, std::array<int, 5> bands) const {
+void BandsEntry::pick(model::CellPosition cell) const {
+    reading_.pickCell(cell, grid_.cell(cell.column, cell.row)->color());
+    grid_.markChosen(cell);
+}
+
+void BandsEntry::enter(int bandCount, model::BandColours bands) const {
     const int before = reading_.bandCount();
     const auto layoutBefore = model::BandLayoutOf(before);
-    const int keptTolerance = layoutBefore && layoutBefore->toleranceBand
-                                  ? reading_.band(*layoutBefore->toleranceBand)
-                                  : model::kNoColour;
+    const auto keptTolerance = layoutBefore && layoutBefore->toleranceBand
+                                   ? reading_.band(*layoutBefore->toleranceBand)
+                                   : std::nullopt;
     if (bandCount != before) {
         settings_.selectBandCount(bandCount);
-        handlers_.bandCountChosen();
+        settings_.bandCountChanged();
         const auto layout = model::BandLayoutOf(bandCount);
         if (layout && layout->toleranceBand) {
-            int& tolerance = bands[static_cast<std::size_t>(*layout->toleranceBand - 1)];
-            if (tolerance == model::kNoColour) tolerance = keptTolerance;
+            auto& tolerance = bands[static_cast<std::size_t>(*layout->toleranceBand - 1)];
+            if (!tolerance) tolerance = keptTolerance;
         }
     }
     for (int column = 1; column <= model::kColumnCount; ++column) {
-        const int colour = bands[static_cast<std::size_t>(column - 1)];
-        if (colour != model::kNoColour) handlers_.pickCell(grid_.cell(column, colour));
+        const int row = model::NumberOf(model::BandAt(bands, column));
+        if (row != model::kNoColour) pick({column, row});
     }
-    handlers_.show();
+    reading_.show();
 }
 
 void BandsEntry::enterAsked(EntryDialog& dialog) const {

@@ -48,7 +48,7 @@ ColourGrid::ColourGrid(const FormBuilder& build) : form_(build.form()) {
     });
 
     for (int colour = 1; colour <= model::kColourCount; ++colour) {
-        const model::ColourInfo& info = model::Colour(colour);
+        const model::ColourInfo& info = model::kColours[static_cast<std::size_t>(colour - 1)];
         auto* legend = build.add<StaticText>(
             &form_, LegendName(colour), {328, kLegendTop + kGridStepY * (colour - 1), 161, 21});
         legend->setText(ColourName(colour));

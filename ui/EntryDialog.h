@@ -8,10 +8,11 @@
 
 #include <QDialog>
 #include <QString>
-#include <array>
 #include <optional>
 
 class QLabel;
+#include "model/Colour.h"
+
 class QLineEdit;
 
 namespace ui {
@@ -20,10 +21,10 @@ class EntryDialog : public QDialog {
     Q_OBJECT
 
   public:
-    // The bands of an accepted entry (colour numbers by position, 0 for bands the entry does
-    // not name, as a tolerance left out) and the band count they are meant for.
+    // The bands of an accepted entry (empty for bands the entry does not name, as a tolerance
+    // left out) and the band count they are meant for.
     struct Choice {
-        std::array<int, 5> bands{};
+        model::BandColours bands{};
         int bandCount = 0;
     };
 

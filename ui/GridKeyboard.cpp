@@ -82,7 +82,7 @@ bool GridKeyboard::cellKey(int column, int row, const QKeyEvent& key) const {
         return true;
     }
     if (key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9) {
-        const int colour = model::ColourOfDigit(key.key() - Qt::Key_0);
+        const int colour = model::NumberOf(model::ColourOfDigit(key.key() - Qt::Key_0));
         if (takesDigits(column) && !grid_.cell(column, colour)->isHidden()) pick(column, colour);
         return true;
     }

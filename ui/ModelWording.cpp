@@ -3,8 +3,9 @@
 
 #include <QCoreApplication>
 #include <QStringList>
-#include <algorithm>
 #include <iterator>
+
+#include "model/ColourTable.h"
 
 using namespace Qt::StringLiterals;
 
@@ -12,10 +13,9 @@ namespace ui {
 
 namespace {
 
-constexpr char kContext[] = "ModelWording";
-
-// Every word the model writes: the captions of the colour table.
-constexpr const char* kWords[] = {
+// The colours' names, by Colour, as the legends read them by design: a new colour of the model
+// is a new word here.
+constexpr const char* kColourWords[] = {
     QT_TRANSLATE_NOOP("ModelWording", "Серебрянный"),
     QT_TRANSLATE_NOOP("ModelWording", "Золотой"),
     QT_TRANSLATE_NOOP("ModelWording", "Черный"),
@@ -29,16 +29,10 @@ constexpr const char* kWords[] = {
     QT_TRANSLATE_NOOP("ModelWording", "Серый"),
     QT_TRANSLATE_NOOP("ModelWording", "Белый"),
 };
+static_assert(std::size(kColourWords) == model::kColourCode.size(),
+              "every colour of the model has its word");
 
-// A value and each unit the model writes after it, larger units first, so that "кОм" is not
-// taken for "Ом".
-constexpr const char* kValueUnits[] = {
-    QT_TRANSLATE_NOOP("ModelWording", "%1МОм"),
-    QT_TRANSLATE_NOOP("ModelWording", "%1кОм"),
-    QT_TRANSLATE_NOOP("ModelWording", "%1Ом"),
-};
-
-QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
+QString Tr(const char* text) { return QCoreApplication::translate("ModelWording", text); }
 
 QString FromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -53,54 +47,52 @@ QString Choices(QStringList texts) {
 // "10%, 5%, … или 0,05%".
 QString ToleranceChoices() {
     QStringList texts;
-    for (const std::string_view tolerance : model::ColourTolerances()) texts << FromUtf8(tolerance);
+    for (const model::Tolerance tolerance : model::ColourTolerances()) {
+        texts << ToleranceWords(tolerance);
+    }
     return Choices(texts);
 }
 
-// The code's length in the Russian form its number takes ("1 знак", "3 знака", "5 знаков"); a
-// translation has its own forms for the number.
+// The code's length: "В коде 1 знак", "… 3 знака", "… 5 знаков", in the plural forms of the
+// window's language.
 QString LengthWords(std::size_t count) {
-    const std::size_t lastTwo = count % 100;
-    const std::size_t last = count % 10;
-    const char* russian = QT_TRANSLATE_N_NOOP(
+    // A cast among the arguments hides the text from lupdate.
+    const int signs = static_cast<int>(count);
+    return QCoreApplication::translate(
         "ModelWording",
         "В коде %n знаков: SMD-код — это три или четыре знака, перемычка — от одного до четырёх "
-        "нулей");
-    if (last == 1 && lastTwo != 11) {
-        russian = QT_TRANSLATE_N_NOOP(
-            "ModelWording",
-            "В коде %n знак: SMD-код — это три или четыре знака, перемычка — от одного до четырёх "
-            "нулей");
-    } else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
-        russian = QT_TRANSLATE_N_NOOP(
-            "ModelWording",
-            "В коде %n знака: SMD-код — это три или четыре знака, перемычка — от одного до четырёх "
-            "нулей");
-    }
-    return QCoreApplication::translate(kContext, russian, nullptr, static_cast<int>(count));
+        "нулей",
+        nullptr, signs);
 }
 
 }  // namespace
 
-QString ModelWord(std::string_view word) {
-    const auto* known = std::find_if(std::begin(kWords), std::end(kWords),
-                                     [word](const char* entry) { return entry == word; });
-    return known == std::end(kWords) ? FromUtf8(word) : Tr(*known);
+QString ColourWord(model::Colour colour) {
+    return Tr(kColourWords[static_cast<std::size_t>(colour)]);
 }
 
-QString ValueText(std::string_view value) {
-    const QString text = FromUtf8(value);
-    for (const char* pattern : kValueUnits) {
-        const QString unit = QString::fromUtf8(pattern).mid(2);
-        if (text.endsWith(unit)) return Tr(pattern).arg(text.chopped(unit.size()));
+QString ValueText(model::Ohms value, std::string_view decimalSeparator) {
+    const model::ValueInUnit written = model::InUnit(value, decimalSeparator);
+    const QString number = FromUtf8(written.number);
+    switch (written.unit) {
+        case model::OhmUnit::kMegaOhm:
+            return QCoreApplication::translate("ModelWording", "%1МОм").arg(number);
+        case model::OhmUnit::kKiloOhm:
+            return QCoreApplication::translate("ModelWording", "%1кОм").arg(number);
+        case model::OhmUnit::kOhm:
+            break;
     }
-    return text;
+    return QCoreApplication::translate("ModelWording", "%1Ом").arg(number);
+}
+
+QString ToleranceWords(model::Tolerance tolerance) {
+    if (!tolerance.marked()) return QCoreApplication::translate("ModelWording", "??%");
+    return QCoreApplication::translate("ModelWording", "%1%")
+        .arg(FromUtf8(model::PercentText(tolerance)));
 }
 
 QString BandCountWords(int bandCount) {
-    return (bandCount == 5 ? QCoreApplication::translate("ModelWording", "%1 полос")
-                           : QCoreApplication::translate("ModelWording", "%1 полосы"))
-        .arg(bandCount);
+    return QCoreApplication::translate("ModelWording", "%n полос", nullptr, bandCount);
 }
 
 QString RefusalWords(const model::BandsRefusal& refusal) {

@@ -1,25 +1,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The model's texts in the window's language. The model writes Russian: its words and units
-// reach the window through the one table of ModelWording.cpp, translated, and the reasons it
-// refuses a value as data that the window words.
+// The model's values in the window's language. The model speaks no language: the window words
+// its colours, values, tolerances, band counts and refusals here, from the typed values.
 
 #include <QString>
 #include <string_view>
 
+#include "model/Colour.h"
+#include "model/Ohms.h"
 #include "model/SmdCode.h"
+#include "model/Tolerance.h"
 #include "model/ValueBands.h"
 
 namespace ui {
 
-// A word of the model (a colour's name) in the window's language; a text the table does not
-// hold as the model wrote it.
-QString ModelWord(std::string_view word);
+// A colour's name, as its legend reads by design: "Фиолетовый".
+QString ColourWord(model::Colour colour);
 
-// A value as the model writes it ("4,7кОм", "0,47Ом") in the window's language ("4.7 kΩ"):
-// the number as written, with the locale's decimal mark, and the unit translated.
-QString ValueText(std::string_view value);
+// A value in the largest unit it reaches, with the locale's decimal mark: "4,7кОм" ("4.7 kΩ").
+QString ValueText(model::Ohms value, std::string_view decimalSeparator);
+
+// A tolerance as the tolerance label shows it: "5%", "0,25%" (a comma whatever the locale,
+// as the results list has always written it), "??%" for a colour that marks none.
+QString ToleranceWords(model::Tolerance tolerance);
 
 // A band count as the reasons name it: "4 полосы", "5 полос".
 QString BandCountWords(int bandCount);

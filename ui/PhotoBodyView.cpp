@@ -100,7 +100,7 @@ void PhotoBodyView::describe() {
     const QList<BandMark>& marks = source_.marks();
     for (qsizetype place = 0; place < marks.size(); ++place) {
         bands << tr("%1 — %2").arg(place + 1).arg(
-            ModelWord(model::Colour(marks[place].colour).caption).toLower());
+            ColourWord(*model::ColourOfNumber(marks[place].colour)).toLower());
     }
     setAccessibleDescription(
         bands.isEmpty() ? QString() : tr("Полосы по порядку чтения: %1").arg(bands.join(u", "_s)));

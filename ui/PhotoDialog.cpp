@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/ColourNumbers.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Fonts.h"
+#include "ui/ModelWording.h"
 #include "ui/PhotoBodyView.h"
 #include "ui/PhotoDialogBands.h"
 #include "ui/PhotoDialogDoubt.h"
@@ -189,9 +191,12 @@ void PhotoDialog::showProposal(int row) {
     view_->mark(readout_.size, readout_.body, proposal.marks);
     bands_->show(proposal);
     bands_->setVisible(true);
-    const ShownReading shown =
-        ReadingToShow(proposal.bands, proposal.bandCount, DecimalSeparator(), {});
-    value_->setText(u"%1 %2"_s.arg(shown.result, shown.tolerance));
+    // A proposal always has a digit band with a digit: the readout drops any other.
+    const ShownReading shown = ReadingToShow(model::ColoursOfNumbers(proposal.bands),
+                                             proposal.bandCount, DecimalSeparator(), {})
+                                   .value_or(ShownReading{});
+    value_->setText(shown.tolerance ? u"%1 %2"_s.arg(shown.result, ToleranceWords(*shown.tolerance))
+                                    : shown.result);
     check_->setText(shown.check);
     check_->setToolTip(shown.checkDetails);
     check_->setAccessibleDescription(shown.checkDetails);

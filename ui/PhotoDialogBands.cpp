@@ -23,14 +23,14 @@ namespace {
 
 QIcon Swatch(int colour) {
     QPixmap pixmap(16, 16);
-    pixmap.fill(ToQColor(model::Colour(colour).background));
+    pixmap.fill(ToQColor(model::CodeOf(*model::ColourOfNumber(colour)).background));
     QPainter painter(&pixmap);
     painter.setPen(Qt::black);
     painter.drawRect(0, 0, 15, 15);
     return QIcon(pixmap);
 }
 
-QString Caption(int colour) { return ModelWord(model::Colour(colour).caption); }
+QString Caption(int colour) { return ColourWord(*model::ColourOfNumber(colour)); }
 
 std::string_view ListTextOf(int bandCount) {
     for (const model::BandCountEntry& entry : model::kBandCountEntries) {

@@ -16,7 +16,7 @@ namespace {
 // «красный или коричневый», «красный, коричневый или оранжевый».
 QString Alternatives(const QList<int>& colours) {
     QStringList names;
-    for (const int colour : colours) names << ModelWord(model::Colour(colour).caption).toLower();
+    for (const int colour : colours) names << ColourWord(*model::ColourOfNumber(colour)).toLower();
     const QString last = names.takeLast();
     return QCoreApplication::translate("PhotoDialogDoubt", "%1 или %2")
         .arg(names.join(u", "_s), last);

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "model/ColourNumbers.h"
 #include "ui/BandsEntry.h"
 #include "ui/ErrorBox.h"
 #include "ui/FormBuilder.h"
@@ -88,7 +89,7 @@ bool PhotoOpening::open(const QString& path) {
     const int answer = RunModal(reading);
     if (answer == QDialog::Accepted) {
         const PhotoProposal& chosen = reading.chosen();
-        entry_.enter(chosen.bandCount, chosen.bands);
+        entry_.enter(chosen.bandCount, model::ColoursOfNumbers(chosen.bands));
     }
     return answer == PhotoDialog::kEnterByHand;
 }

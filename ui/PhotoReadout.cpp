@@ -8,8 +8,8 @@
 #include <QStringList>
 
 #include "model/BandLayout.h"
+#include "model/BandReading.h"
 #include "model/ColourTable.h"
-#include "model/Nominal.h"
 #include "ui/ModelWording.h"
 
 using namespace Qt::StringLiterals;
@@ -93,21 +93,19 @@ std::optional<PhotoProposal> ProposalOf(const QJsonObject& entry, const QJsonVal
 
 std::optional<QString> ProposalText(int bandCount, const std::array<int, 5>& bands,
                                     std::string_view decimalSeparator) {
-    try {
-        const model::Nominal nominal = model::CalcNominal(bands[0], bands[1], bands[2], bands[3],
-                                                          bands[4], bandCount, decimalSeparator);
-        QStringList names;
-        for (int place = 0; place < bandCount; ++place) {
-            const QString name =
-                ModelWord(model::Colour(bands[static_cast<std::size_t>(place)]).caption);
-            names << (place == 0 ? name : name.toLower());
-        }
-        QString text = names.join(u", "_s) + u" — "_s + ValueText(nominal.result);
-        if (nominal.tolerance) text += u' ' + QString::fromStdString(*nominal.tolerance);
-        return text;
-    } catch (const model::NoDigitsError&) {
-        return std::nullopt;
+    const auto layout = model::BandLayoutOf(bandCount);
+    if (!layout) return std::nullopt;
+    const auto reading = model::ReadBands(bands, *layout);
+    if (!reading) return std::nullopt;
+    QStringList names;
+    for (int place = 0; place < bandCount; ++place) {
+        const QString name =
+            ColourWord(*model::ColourOfNumber(bands[static_cast<std::size_t>(place)]));
+        names << (place == 0 ? name : name.toLower());
     }
+    QString text = names.join(u", "_s) + u" — "_s + ValueText(reading->Value(), decimalSeparator);
+    if (reading->tolerance) text += u' ' + ToleranceWords(*reading->tolerance);
+    return text;
 }
 
 std::optional<PhotoReadout> ReadPhotoReadout(const QByteArray& json,

@@ -29,7 +29,7 @@ namespace {
 constexpr QSize kLargestShown(2048, 2048);
 constexpr qint64 kLargestPhotoPixels = 50'000'000;
 
-QString CaptionOf(int colour) { return ModelWord(model::Colour(colour).caption); }
+QString CaptionOf(int colour) { return ColourWord(*model::ColourOfNumber(colour)); }
 
 }  // namespace
 
@@ -166,7 +166,8 @@ void PhotoView::paintEvent(QPaintEvent*) {
         }
         placed << label;
 
-        const model::ColourInfo& colour = model::Colour(band.colour);
+        const model::ColourInfo& colour =
+            model::kColours[static_cast<std::size_t>(band.colour - 1)];
         const QColor edge = ToQColor(ContrastingColour(colour.background));
         painter.setPen(QPen(edge, 1.5));
         painter.drawLine(at, QPointF(label.center().x(), above ? label.bottom() : label.top()));

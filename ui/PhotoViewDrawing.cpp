@@ -17,7 +17,7 @@ QRectF BandNumberDisc(const QPainter& painter, QPointF centre) {
 }
 
 void DrawBandNumber(QPainter& painter, QPointF centre, int number, int colour) {
-    const model::ColourInfo& info = model::Colour(colour);
+    const model::ColourCode& info = model::CodeOf(*model::ColourOfNumber(colour));
     const QRectF disc = BandNumberDisc(painter, centre);
     painter.setPen(QPen(ToQColor(ContrastingColour(info.background)), 1.5));
     painter.setBrush(ToQColor(info.background));

@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "model/Nominal.h"
+#include "model/ColourNumbers.h"
 #include "ui/Accessibility.h"
 #include "ui/ControlNumbers.h"
 #include "ui/DecimalSeparator.h"
@@ -20,6 +20,7 @@
 #include "ui/FormBuilder.h"
 #include "ui/Image.h"
 #include "ui/ModalDialogs.h"
+#include "ui/ModelWording.h"
 #include "ui/PlatformColour.h"
 #include "ui/ReadingCheckText.h"
 #include "ui/ResultsList.h"
@@ -92,15 +93,15 @@ Reading::Reading(const FormBuilder& build, ResultsList& results)
     }
 }
 
-int Reading::band(int column) const {
+std::optional<model::Colour> Reading::band(int column) const {
     return column >= 1 && column <= model::kColumnCount
                ? bands_[static_cast<std::size_t>(column - 1)]
-               : 0;
+               : std::nullopt;
 }
 
 void Reading::pickCell(model::CellPosition picked, int platformColour) {
     const auto column = static_cast<std::size_t>(picked.column - 1);
-    bands_[column] = picked.row;
+    bands_[column] = model::ColourOfNumber(picked.row);
     bandImages_[column]->paintBand(ToQColor(platformColour));
     describePicture();
     judgeStale();
@@ -109,10 +110,9 @@ void Reading::pickCell(model::CellPosition picked, int platformColour) {
 void Reading::describePicture() {
     QStringList painted;
     for (int column = 1; column <= model::kColumnCount; ++column) {
-        const int colour = band(column);
-        if (colour != model::kNoColour &&
-            !bandImages_[static_cast<std::size_t>(column - 1)]->isHidden()) {
-            painted.append(ColourName(colour));
+        const auto colour = band(column);
+        if (colour && !bandImages_[static_cast<std::size_t>(column - 1)]->isHidden()) {
+            painted.append(ColourWord(*colour));
         }
     }
     const QString name =
@@ -130,17 +130,18 @@ void Reading::setBandCount(int bandCount) {
 void Reading::show() { showReading(true); }
 
 bool Reading::showReading(bool withAutoAdd) {
-    ShownReading now;
-    try {
-        now = ReadingToShow(bands_, bandCount_, DecimalSeparator(), tolerance_->text());
-    } catch (const model::NoDigitsError&) {
+    const auto now = ReadingToShow(bands_, bandCount_, DecimalSeparator(), shownTolerance_);
+    if (!now) {
         setCheck({}, {});
         showNoDigitsWarning();
         return false;
     }
     shown_ = now;
-    setResult(now.result);
-    tolerance_->setText(now.tolerance);
+    setResult(now->result);
+    if (now->tolerance) {
+        shownTolerance_ = now->tolerance;
+        tolerance_->setText(ToleranceWords(*now->tolerance));
+    }
     stale_ = false;
     markStale();
     if (withAutoAdd && autoAdd()) appendLine();
@@ -149,14 +150,8 @@ bool Reading::showReading(bool withAutoAdd) {
 
 void Reading::judgeStale() {
     if (!shown_) return;
-    bool differs = true;
-    try {
-        differs =
-            ReadingToShow(bands_, bandCount_, DecimalSeparator(), tolerance_->text()) != *shown_;
-    } catch (const model::NoDigitsError&) {
-        // No reading at all differs from the shown one.
-    }
-    setStale(differs);
+    // No reading at all differs from the shown one.
+    setStale(ReadingToShow(bands_, bandCount_, DecimalSeparator(), shownTolerance_) != shown_);
 }
 
 void Reading::setStale(bool stale) {
@@ -178,7 +173,7 @@ void Reading::markStale() {
     announceResult();
 }
 
-std::optional<Bands> Reading::otherEndBands() const {
+std::optional<model::BandColours> Reading::otherEndBands() const {
     if (!shown_ || stale_) return std::nullopt;
     return shown_->otherEnd;
 }

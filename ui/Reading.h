@@ -14,7 +14,9 @@
 #include <array>
 #include <optional>
 
+#include "model/Colour.h"
 #include "model/GridNumbering.h"
+#include "model/Tolerance.h"
 #include "ui/ShownReading.h"
 
 class QCheckBox;
@@ -33,13 +35,13 @@ class Reading {
   public:
     Reading(const FormBuilder& build, ResultsList& results);
 
-    // The band count (list position + 3; 0 before the first refresh) and the colour number
-    // last chosen in each grid column 1..5 (0 until one is chosen, and for other columns).
+    // The band count (list position + 3; 0 before the first refresh) and the colour last
+    // chosen in each grid column 1..5 (none until one is chosen, and for other columns).
     int bandCount() const { return bandCount_; }
     void setBandCount(int bandCount);
-    int band(int column) const;
+    std::optional<model::Colour> band(int column) const;
 
-    // A grid cell was picked: its column's band takes its row's colour number, painted on the
+    // A grid cell was picked: its column's band takes its row's colour, painted on the
     // picture in the cell's platform colour.
     void pickCell(model::CellPosition picked, int platformColour);
     // Calculates the value of the chosen bands and its check into the labels, and adds it to
@@ -51,7 +53,7 @@ class Reading {
     // warns.
     void add();
     // The bands read from the other end, by column, while the check line offers them.
-    std::optional<Bands> otherEndBands() const;
+    std::optional<model::BandColours> otherEndBands() const;
 
     bool autoAdd() const;
     // Sets the switch without running its handler.
@@ -88,8 +90,10 @@ class Reading {
     QWidget& form_;
     ResultsList& results_;
     int bandCount_ = 0;
-    Bands bands_{};
+    model::BandColours bands_{};
     std::optional<ShownReading> shown_;  // what the last show that computed wrote
+    // What the tolerance label shows; empty before a show gives it a tolerance.
+    std::optional<model::Tolerance> shownTolerance_;
     bool stale_ = false;
     Image* picture_ = nullptr;
     std::array<Image*, model::kColumnCount> bandImages_{};

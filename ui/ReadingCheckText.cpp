@@ -13,24 +13,26 @@ namespace ui {
 
 namespace {
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(std::string_view latin1) {
+    return QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+}
 
-bool SeriesHolds(const model::ReadingCheck& check) {
+bool SeriesHolds(const model::ValueCheck& check) {
     return std::find(check.memberOf.begin(), check.memberOf.end(), check.series) !=
            check.memberOf.end();
 }
 
-QString Range(const model::ReadingCheck& check) {
-    return ValueText(check.lowest) + u" … "_s + ValueText(check.highest);
+QString Range(const model::ValueCheck& check, std::string_view separator) {
+    return ValueText(check.lowest, separator) + u" … "_s + ValueText(check.highest, separator);
 }
 
-QString Standardness(const model::ReadingCheck& check) {
+QString Standardness(const model::ValueCheck& check, std::string_view separator) {
     const QString series = Text(check.series);
     if (!check.standard) {
         return QCoreApplication::translate("ReadingCheckText",
                                            "Такого значения нет в ряду %1: ближайшие стандартные "
                                            "%2 и %3. Проверьте, верно ли прочитаны полосы.")
-            .arg(series, ValueText(check.below), ValueText(check.above));
+            .arg(series, ValueText(check.below, separator), ValueText(check.above, separator));
     }
     if (SeriesHolds(check)) {
         return QCoreApplication::translate("ReadingCheckText", "Это стандартное значение ряда %1.")
@@ -42,18 +44,18 @@ QString Standardness(const model::ReadingCheck& check) {
         .arg(series);
 }
 
-QString Membership(const model::ReadingCheck& check) {
+QString Membership(const model::ValueCheck& check) {
     if (check.memberOf.empty()) {
         return QCoreApplication::translate("ReadingCheckText",
                                            "Этого значения нет ни в одном ряду от E3 до E192.");
     }
     QStringList names;
-    for (const std::string& name : check.memberOf) names << Text(name);
+    for (const std::string_view name : check.memberOf) names << Text(name);
     return QCoreApplication::translate("ReadingCheckText", "Ряды, в которых есть это значение: %1.")
         .arg(names.join(u", "_s));
 }
 
-QString OtherEndSentence(const model::OtherEnd& other) {
+QString OtherEndSentence(const model::OtherReading& other, std::string_view separator) {
     return (other.standard
                 ? QCoreApplication::translate(
                       "ReadingCheckText",
@@ -61,16 +63,16 @@ QString OtherEndSentence(const model::OtherEnd& other) {
                 : QCoreApplication::translate("ReadingCheckText",
                                               "С другого конца полосы читаются как %1 "
                                               "%2 — нестандартное значение."))
-        .arg(ValueText(other.result), Text(other.tolerance));
+        .arg(ValueText(other.value, separator), ToleranceWords(other.tolerance));
 }
 
 }  // namespace
 
-bool OffersOtherEnd(const model::ReadingCheck& check) {
+bool OffersOtherEnd(const model::ValueCheck& check) {
     return check.otherEnd && check.otherEnd->standard;
 }
 
-QString CheckSummary(const model::ReadingCheck& check) {
+QString CheckSummary(const model::ValueCheck& check, std::string_view separator) {
     const QString unknown = QCoreApplication::translate("ReadingCheckText", "Допуск неизвестен");
     if (!check.standard && OffersOtherEnd(check)) {
         const QString self = check.series.empty()
@@ -78,24 +80,26 @@ QString CheckSummary(const model::ReadingCheck& check) {
                                  : QCoreApplication::translate("ReadingCheckText", "✗ нет в %1")
                                        .arg(Text(check.series));
         return QCoreApplication::translate("ReadingCheckText", "%1 · наоборот: %2 %3 ✓")
-            .arg(self, ValueText(check.otherEnd->result), Text(check.otherEnd->tolerance));
+            .arg(self, ValueText(check.otherEnd->value, separator),
+                 ToleranceWords(check.otherEnd->tolerance));
     }
     if (check.series.empty()) return unknown;
     const QString series = Text(check.series);
     if (!check.standard) {
         return QCoreApplication::translate("ReadingCheckText", "%1  ✗ нет в %2: %3, %4")
-            .arg(Range(check), series, ValueText(check.below), ValueText(check.above));
+            .arg(Range(check, separator), series, ValueText(check.below, separator),
+                 ValueText(check.above, separator));
     }
     if (SeriesHolds(check)) {
         return QCoreApplication::translate("ReadingCheckText", "%1  ✓ есть в %2")
-            .arg(Range(check), series);
+            .arg(Range(check, separator), series);
     }
     return QCoreApplication::translate("ReadingCheckText", "%1  ✓ %2: есть в E24")
-        .arg(Range(check), series);
+        .arg(Range(check, separator), series);
 }
 
-QString CheckDetails(const model::ReadingCheck& check, const QString& result,
-                     const QString& tolerance) {
+QString CheckDetails(const model::ValueCheck& check, std::string_view separator,
+                     const QString& result, const QString& tolerance) {
     QStringList sentences;
     if (check.series.empty()) {
         sentences << QCoreApplication::translate(
@@ -103,11 +107,12 @@ QString CheckDetails(const model::ReadingCheck& check, const QString& result,
     } else {
         sentences << QCoreApplication::translate("ReadingCheckText",
                                                  "С допуском %1 номинал %2 может быть от %3 до %4.")
-                         .arg(tolerance, result, ValueText(check.lowest), ValueText(check.highest))
-                  << Standardness(check);
+                         .arg(tolerance, result, ValueText(check.lowest, separator),
+                              ValueText(check.highest, separator))
+                  << Standardness(check, separator);
     }
     sentences << Membership(check);
-    if (check.otherEnd) sentences << OtherEndSentence(*check.otherEnd);
+    if (check.otherEnd) sentences << OtherEndSentence(*check.otherEnd, separator);
     if (check.standard && OffersOtherEnd(check)) {
         sentences << QCoreApplication::translate(
             "ReadingCheckText",

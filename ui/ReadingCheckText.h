@@ -5,9 +5,10 @@
 // its tool tip.
 
 #include <QString>
+#include <string_view>
 #include <vector>
 
-#include "model/ReadingCheck.h"
+#include "model/ValueCheck.h"
 
 namespace ui {
 
@@ -15,17 +16,17 @@ namespace ui {
 // not rest on colour: "4,465кОм … 4,935кОм  ✓ есть в E24". A reading that is not standard, or
 // of unknown tolerance, whose other end is standard names that one in place of the range:
 // "✗ нет в E96 · наоборот: 1МОм 2% ✓".
-QString CheckSummary(const model::ReadingCheck& check);
+QString CheckSummary(const model::ValueCheck& check, std::string_view decimalSeparator);
 
 // Whether the check line offers the reading from the other end, standard where this one is
 // not, or where both are.
-bool OffersOtherEnd(const model::ReadingCheck& check);
+bool OffersOtherEnd(const model::ValueCheck& check);
 
 // The same in sentences, with the series that hold the value and the reading from the other
 // end, and which band tells the ends apart where both are standard; `result` and `tolerance`
 // are the shown value and tolerance.
-QString CheckDetails(const model::ReadingCheck& check, const QString& result,
-                     const QString& tolerance);
+QString CheckDetails(const model::ValueCheck& check, std::string_view decimalSeparator,
+                     const QString& result, const QString& tolerance);
 
 // The check line of a reading with bands of its layout left out, by column: "⚠ Не выбрана
 // полоса 1", "⚠ Не выбраны полосы 1 и 3", and its tool tip.

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "model/BandLayout.h"
-#include "model/Nominal.h"
-#include "model/ReadingCheck.h"
+#include "model/BandReading.h"
+#include "model/ValueCheck.h"
 #include "ui/ModelWording.h"
 #include "ui/ReadingCheckText.h"
 #include "ui/SmdText.h"
@@ -20,50 +20,51 @@ int LayoutBandCount(const model::BandLayout& layout) {
     return layout.toleranceBand.value_or(layout.multiplierBand);
 }
 
-std::vector<int> MissingBands(const Bands& bands, const model::BandLayout& layout) {
+std::vector<int> MissingBands(const model::BandColours& bands, const model::BandLayout& layout) {
     std::vector<int> missing;
     for (int column = 1; column <= LayoutBandCount(layout); ++column) {
-        if (bands[static_cast<std::size_t>(column - 1)] == model::kNoColour) {
-            missing.push_back(column);
-        }
+        if (!model::BandAt(bands, column)) missing.push_back(column);
     }
     return missing;
 }
 
-Bands FromTheOtherEnd(const Bands& bands, const model::BandLayout& layout) {
-    Bands reversed{};
-    const auto count = static_cast<std::size_t>(LayoutBandCount(layout));
-    std::reverse_copy(bands.begin(), bands.begin() + static_cast<std::ptrdiff_t>(count),
-                      reversed.begin());
+model::BandColours FromTheOtherEnd(const model::BandColours& bands,
+                                   const model::BandLayout& layout) {
+    model::BandColours reversed{};
+    const auto count = static_cast<std::ptrdiff_t>(LayoutBandCount(layout));
+    std::reverse_copy(bands.begin(), bands.begin() + count, reversed.begin());
     return reversed;
 }
 
 }  // namespace
 
-ShownReading ReadingToShow(const Bands& bands, int bandCount, const std::string& decimalSeparator,
-                           const QString& shownTolerance) {
-    const model::Nominal nominal = model::CalcNominal(bands[0], bands[1], bands[2], bands[3],
-                                                      bands[4], bandCount, decimalSeparator);
+std::optional<ShownReading> ReadingToShow(const model::BandColours& bands, int bandCount,
+                                          const std::string& decimalSeparator,
+                                          std::optional<model::Tolerance> shownTolerance) {
+    const auto layout = model::BandLayoutOf(bandCount);
+    if (!layout) return ShownReading{{}, shownTolerance, {}, {}, {}};
+    const auto reading = model::ReadBands(bands, *layout);
+    if (!reading) return std::nullopt;
+    const model::Ohms value = reading->Value();
     ShownReading shown{
-        ValueText(nominal.result),
-        nominal.tolerance ? QString::fromStdString(*nominal.tolerance) : shownTolerance,
+        ValueText(value, decimalSeparator),
+        reading->tolerance ? reading->tolerance : shownTolerance,
         {},
         {},
         {},
     };
-    const auto layout = model::BandLayoutOf(bandCount);
-    if (!layout) return shown;
     if (const std::vector<int> missing = MissingBands(bands, *layout); !missing.empty()) {
         shown.check = MissingBandsSummary(missing);
-        shown.checkDetails = WithMarkings(MissingBandsDetails(), nominal.value);
+        shown.checkDetails = WithMarkings(MissingBandsDetails(), value);
         return shown;
     }
-    const auto check = model::CheckReading(bands[0], bands[1], bands[2], bands[3], bands[4],
-                                           bandCount, decimalSeparator);
+    const auto check = model::CheckBands(bands, *layout);
     if (!check) return shown;
-    shown.check = CheckSummary(*check);
+    shown.check = CheckSummary(*check, decimalSeparator);
+    // Every band of the layout is chosen here, so the bands give the tolerance.
+    const QString tolerance = shown.tolerance ? ToleranceWords(*shown.tolerance) : QString();
     shown.checkDetails =
-        WithMarkings(CheckDetails(*check, shown.result, shown.tolerance), nominal.value);
+        WithMarkings(CheckDetails(*check, decimalSeparator, shown.result, tolerance), value);
     if (OffersOtherEnd(*check)) shown.otherEnd = FromTheOtherEnd(bands, *layout);
     return shown;
 }

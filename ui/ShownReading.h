@@ -6,28 +6,27 @@
 // them. Two readings that write the same are the same to the user.
 
 #include <QString>
-#include <array>
 #include <optional>
 #include <string>
 
-#include "model/GridNumbering.h"
+#include "model/Colour.h"
+#include "model/Tolerance.h"
 
 namespace ui {
 
-using Bands = std::array<int, model::kColumnCount>;  // colour numbers by column, 0 for none
-
 struct ShownReading {
     QString result;
-    QString tolerance;
+    std::optional<model::Tolerance> tolerance;  // empty: the label keeps the text it shows
     QString check;
     QString checkDetails;
-    std::optional<Bands> otherEnd;  // by column, 0 past the layout's bands
+    std::optional<model::BandColours> otherEnd;  // by column, empty past the layout's bands
     friend bool operator==(const ShownReading&, const ShownReading&) = default;
 };
 
-// `shownTolerance` stays where the bands give no tolerance. Throws model::NoDigitsError where
-// no digit band holds a digit, as model::CalcNominal does.
-ShownReading ReadingToShow(const Bands& bands, int bandCount, const std::string& decimalSeparator,
-                           const QString& shownTolerance);
+// `shownTolerance` stays where the bands give no tolerance. Empty where no digit band holds a
+// digit: nothing to show.
+std::optional<ShownReading> ReadingToShow(const model::BandColours& bands, int bandCount,
+                                          const std::string& decimalSeparator,
+                                          std::optional<model::Tolerance> shownTolerance);
 
 }  // namespace ui

@@ -24,8 +24,9 @@ std::variant<model::SmdReading, model::SmdRefusal> Read(const QString& text) {
 // Why no band count carries the value of a code.
 QString NoBandsReason(const model::SmdReading& reading, std::string_view decimalSeparator) {
     const model::Ohms value{reading.value.significand, reading.value.exponent};
-    QString shown = ValueText(model::ResultText(value, decimalSeparator));
-    if (!reading.tolerance.empty()) shown += u' ' + QString::fromStdString(reading.tolerance);
+    QString shown = ValueText(value, decimalSeparator);
+    if (const auto tolerance = model::ToleranceOf(reading))
+        shown += u' ' + ToleranceWords(*tolerance);
     return SmdDialog::tr(
                "Ни 3, ни 4, ни 5 полос не несут %1: полосы несут номиналы от 0,1 Ом, а "
                "три значащие цифры — от 1 Ом")
@@ -46,25 +47,22 @@ SmdDialog::SmdDialog(QWidget* form)
 }
 
 void SmdDialog::answer() {
+    read_ = Read(field()->text());
     if (field()->text().trimmed().isEmpty()) {
         setText({});
-        return;
-    }
-    const auto read = Read(field()->text());
-    if (const auto* refusal = std::get_if<model::SmdRefusal>(&read)) {
+    } else if (const auto* refusal = std::get_if<model::SmdRefusal>(&read_)) {
         setText(SmdRefusalWords(*refusal));
     } else {
-        setText(SmdAnswer(std::get<model::SmdReading>(read), DecimalSeparator()));
+        setText(SmdAnswer(std::get<model::SmdReading>(read_), DecimalSeparator()));
     }
 }
 
 std::optional<EntryDialog::Choice> SmdDialog::judge() {
-    const auto read = Read(field()->text());
-    if (const auto* refusal = std::get_if<model::SmdRefusal>(&read)) {
+    if (const auto* refusal = std::get_if<model::SmdRefusal>(&read_)) {
         refuse(SmdRefusalWords(*refusal));
         return std::nullopt;
     }
-    const auto& reading = std::get<model::SmdReading>(read);
+    const auto& reading = std::get<model::SmdReading>(read_);
     if (reading.kind == model::SmdKind::Jumper) {
         refuse(
             tr("Перемычку 0 Ом обозначают одной чёрной полосой, а окно показывает 3, 4 или 5 "
@@ -75,15 +73,17 @@ std::optional<EntryDialog::Choice> SmdDialog::judge() {
         model::Normalised({reading.value.significand, reading.value.exponent});
     const model::ValueEntry entry{exact.mantissa, exact.exponent, reading.tolerance};
     int count = bandCount();
-    if (!std::holds_alternative<model::BandsForValue>(model::BandsFor(entry, count))) {
+    auto bands = model::BandsOrRefusal(entry, count);
+    if (std::holds_alternative<model::BandsRefusal>(bands)) {
         const auto nearest = model::NearestBandCountFor(entry, count);
         if (!nearest) {
             refuse(NoBandsReason(reading, DecimalSeparator()));
             return std::nullopt;
         }
         count = *nearest;
+        bands = model::BandsOrRefusal(entry, count);
     }
-    return Choice{std::get<model::BandsForValue>(model::BandsFor(entry, count)).bands, count};
+    return Choice{std::get<model::BandColours>(bands), count};
 }
 
 }  // namespace ui

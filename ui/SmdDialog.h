@@ -7,7 +7,9 @@
 // carries: the current one where it can, else the nearest that does.
 
 #include <optional>
+#include <variant>
 
+#include "model/SmdCode.h"
 #include "ui/EntryDialog.h"
 
 namespace ui {
@@ -19,10 +21,13 @@ class SmdDialog : public EntryDialog {
     explicit SmdDialog(QWidget* form);
 
   private:
-    // What the code typed so far reads as; nothing while the field is empty.
+    // Reads the code typed so far, and says what it reads as; nothing while the field is empty.
     void answer();
     void preparing() override { answer(); }
     std::optional<Choice> judge() override;
+
+    // The field's code as answer() last read it.
+    std::variant<model::SmdReading, model::SmdRefusal> read_;
 };
 
 }  // namespace ui

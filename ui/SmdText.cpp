@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "model/ReadingCheck.h"
+#include "model/ValueCheck.h"
 #include "ui/ModelWording.h"
 #include "ui/ReadingCheckText.h"
 
@@ -24,7 +24,7 @@ QString KindWords(const model::SmdReading& reading) {
             return QCoreApplication::translate("SmdText", "четырёхзначный код");
         case model::SmdKind::Eia96:
             return QCoreApplication::translate("SmdText", "код EIA-96, допуск %1")
-                .arg(QString::fromStdString(reading.tolerance));
+                .arg(ToleranceWords(model::kEia96Tolerance));
     }
     return {};
 }
@@ -32,7 +32,7 @@ QString KindWords(const model::SmdReading& reading) {
 model::Ohms AsOhms(const model::SmdValue& value) { return {value.significand, value.exponent}; }
 
 QString CodeValueText(const model::SmdValue& value, std::string_view decimalSeparator) {
-    return ValueText(model::ResultText(AsOhms(value), decimalSeparator));
+    return ValueText(AsOhms(value), decimalSeparator);
 }
 
 }  // namespace
@@ -40,15 +40,15 @@ QString CodeValueText(const model::SmdValue& value, std::string_view decimalSepa
 QString SmdAnswer(const model::SmdReading& reading, std::string_view decimalSeparator) {
     QStringList lines{CodeValueText(reading.value, decimalSeparator) + u" — "_s +
                       KindWords(reading)};
-    if (!reading.tolerance.empty()) {
-        if (const auto check =
-                model::CheckValue(AsOhms(reading.value), reading.tolerance, decimalSeparator)) {
-            lines << CheckSummary(*check);
+    if (const auto tolerance = model::ToleranceOf(reading)) {
+        if (const auto check = model::CheckOhms(AsOhms(reading.value), tolerance)) {
+            lines << CheckSummary(*check, decimalSeparator);
         }
     }
     if (reading.otherReading) {
-        lines << QCoreApplication::translate("SmdText", "или EIA-96: %1 1%")
-                     .arg(CodeValueText(*reading.otherReading, decimalSeparator));
+        lines << QCoreApplication::translate("SmdText", "или EIA-96: %1 %2")
+                     .arg(CodeValueText(*reading.otherReading, decimalSeparator),
+                          ToleranceWords(model::kEia96Tolerance));
     }
     return lines.join(u'\n');
 }

@@ -41,7 +41,8 @@ QLocale::Language ProgramLanguage(const QStringList& uiLanguages) {
 
 void InstallTranslations() {
     const QLocale::Language language = ProgramLanguage(QLocale::system().uiLanguages());
-    if (language != QLocale::Russian) Install(CataloguePath(language));
+    // Russian's own catalogue holds its plural forms alone.
+    Install(CataloguePath(language));
     if (language != QLocale::English) {
         Install(u"qtbase_"_s + QLocale::languageToCode(language),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));

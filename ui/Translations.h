@@ -13,8 +13,8 @@ namespace ui {
 QLocale::Language ProgramLanguage(const QStringList& uiLanguages);
 
 // Installs, into the running application, the window's catalogue for the program language of
-// the system locale and Qt's own texts in it. Russian needs no catalogue of the window's and
-// English none of Qt's, whose texts are English in its sources.
+// the system locale and Qt's own texts in it. Russian's catalogue holds only the plural forms of
+// its counts, and English needs none of Qt's, whose texts are English in its sources.
 void InstallTranslations();
 
 }  // namespace ui

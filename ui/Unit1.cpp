@@ -60,13 +60,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     results_ = std::make_unique<ui::ResultsList>(build);
     reading_ = std::make_unique<ui::Reading>(build, *results_);
     settings_ = std::make_unique<ui::WindowSettings>(build, *grid_, *reading_);
-    bandsEntry_ = std::make_unique<ui::BandsEntry>(
-        *grid_, *reading_, *settings_,
-        ui::BandsEntry::Handlers{
-            .pickCell = [this](QObject* cell) { StaticText7Click(cell); },
-            .bandCountChosen = [this] { ComboBox1Change(); },
-            .show = [this] { Button2Click(); },
-        });
+    bandsEntry_ = std::make_unique<ui::BandsEntry>(*grid_, *reading_, *settings_);
     coloursByValue_ = std::make_unique<ui::ColoursByValue>(build, *reading_, *bandsEntry_);
     smdCodes_ = std::make_unique<ui::SmdCodes>(build, coloursByValue_->resultMenu(), *bandsEntry_);
     photoOpening_ =
@@ -146,7 +140,7 @@ void TForm1::connectSlots(const ui::FormBuilder& build) {
 TForm1::~TForm1() = default;
 
 int TForm1::bandCount() const { return reading_->bandCount(); }
-int TForm1::band(int column) const { return reading_->band(column); }
+int TForm1::band(int column) const { return model::NumberOf(reading_->band(column)); }
 
 void TForm1::Timer1Timer() { settings_->refresh(); }
 void TForm1::ComboBox1Change() { settings_->bandCountChanged(); }
@@ -155,8 +149,7 @@ void TForm1::StaticText7Click(QObject* Sender) {
     const auto* cell = qobject_cast<const ui::StaticText*>(Sender);
     const auto picked = cell ? ui::CellPositionOfName(cell->objectName()) : std::nullopt;
     if (!picked) return;
-    reading_->pickCell(*picked, cell->color());
-    grid_->markChosen(*picked);
+    bandsEntry_->pick(*picked);
 }
 void TForm1::Button2Click() { reading_->show(); }
 void TForm1::Button1Click() { reading_->add(); }

@@ -62,7 +62,7 @@ std::optional<EntryDialog::Choice> ValueDialog::judge() {
         return std::nullopt;
     }
     if (history_.isEmpty() || history_.last() != entered) history_.append(entered);
-    return Choice{std::get<model::BandsForValue>(bands).bands, count};
+    return Choice{std::get<model::BandColours>(bands), count};
 }
 
 void ValueDialog::clearReason() {

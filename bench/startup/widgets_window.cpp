@@ -23,6 +23,11 @@ namespace {
 
 constexpr int kColumns = model::kColumnCount, kColours = model::kColourCount;
 
+// The legends' captions, as the window words the colours.
+const char* const kCaptions[kColours] = {"Серебрянный", "Золотой",    "Черный", "Коричневый",
+                                         "Красный",     "Оранжевый",  "Желтый", "Зеленый",
+                                         "Голубой",     "Фиолетовый", "Серый",  "Белый"};
+
 QFont Font(const QStringList& families, int pixelHeight, bool bold = false) {
     QFont font;
     font.setFamilies(families);
@@ -75,9 +80,8 @@ int main(int argc, char* argv[]) {
     Label(&window, {384, 8, 249, 17}, "РЕЗУЛЬТАТ", Font(kSans, 11, true));
     Label(&window, {384, 24, 249, 41}, {}, Font(kSans, 32, true));
     for (int colour = 1; colour <= kColours; ++colour) {
-        const std::string_view caption = model::Colour(colour).caption;
-        Label(&window, {328, 110 + 32 * (colour - 1), 161, 21},
-              QString::fromUtf8(caption.data(), qsizetype(caption.size())), Font(kSans, 13, true));
+        Label(&window, {328, 110 + 32 * (colour - 1), 161, 21}, kCaptions[colour - 1],
+              Font(kSans, 13, true));
     }
     (new QPushButton("Показать!", &window))->setGeometry(536, 112, 105, 57);
     Label(&window, {584, 24, 49, 22}, "%", Font(kSans, 13, true));

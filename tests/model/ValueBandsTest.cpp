@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "model/Nominal.h"
 #include "model/ValueBands.h"
@@ -57,6 +58,32 @@ TEST(BandsForTest, GivesTheBandsOfTheValue) {
         ASSERT_TRUE(std::holds_alternative<BandsForValue>(result)) << std::get<std::string>(result);
         EXPECT_EQ(std::get<BandsForValue>(result).bands, bands);
     }
+}
+
+// The typed bands the program asks for: a band the entry does not name is empty, never a colour.
+TEST(BandsOrRefusalTest, GivesTypedColoursWithTheBandsLeftOutEmpty) {
+    using enum Colour;
+    constexpr std::optional<Colour> kLeftOut;
+    const struct {
+        ValueEntry entry;
+        int bandCount;
+        BandColours bands;
+    } cases[] = {
+        {{47, 2, "5%"}, 4, {kYellow, kViolet, kRed, kGold, kLeftOut}},
+        {{47, 2, ""}, 4, {kYellow, kViolet, kRed, kLeftOut, kLeftOut}},
+        {{47, 2, "20%"}, 3, {kYellow, kViolet, kRed, kLeftOut, kLeftOut}},
+        {{1, 0, "0,05%"}, 5, {kBrown, kBlack, kBlack, kSilver, kGrey}},
+        {{1, 11, ""}, 5, {kBrown, kBlack, kBlack, kWhite, kLeftOut}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.entry.mantissa << "e" << c.entry.exponent << " "
+                                        << c.entry.tolerance << ", " << c.bandCount << " bands");
+        const auto result = BandsOrRefusal(c.entry, c.bandCount);
+        ASSERT_TRUE(std::holds_alternative<BandColours>(result));
+        EXPECT_EQ(std::get<BandColours>(result), c.bands);
+    }
+    EXPECT_EQ(ColourTolerances(),
+              (std::vector<Tolerance>{{1000}, {500}, {100}, {200}, {50}, {25}, {10}, {5}}));
 }
 
 struct RefusalCase {

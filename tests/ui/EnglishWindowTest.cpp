@@ -422,19 +422,30 @@ TEST_F(EnglishWindowTest, TheCodePageQuestionSpeaksEnglish) {
 
 TEST(EnglishModelWording, ValuesTakeTheEnglishUnitAfterASpaceAndKeepTheirNumber) {
     const struct {
-        const char* model;
+        model::Ohms value;
+        const char* separator;
         QString shown;
     } values[] = {
-        {"4,7кОм", u"4,7 kΩ"_s},
-        {"4.7кОм", u"4.7 kΩ"_s},
-        {"0,47Ом", u"0,47 Ω"_s},
-        {"100Ом", u"100 Ω"_s},
-        {"2,2МОм", u"2,2 MΩ"_s},
-        {"99000МОм", u"99000 MΩ"_s},
-        {"", u""_s},
+        {{47, 2}, ",", u"4,7 kΩ"_s}, {{47, 2}, ".", u"4.7 kΩ"_s}, {{47, -2}, ",", u"0,47 Ω"_s},
+        {{1, 2}, ",", u"100 Ω"_s},   {{22, 5}, ",", u"2,2 MΩ"_s}, {{99, 9}, ",", u"99000 MΩ"_s},
     };
-    for (const auto& value : values) EXPECT_EQ(ui::ValueText(value.model), value.shown);
+    for (const auto& value : values) {
+        EXPECT_EQ(ui::ValueText(value.value, value.separator), value.shown);
+    }
+    EXPECT_EQ(ui::ToleranceWords(model::Tolerance{25}), "0,25%");
+    EXPECT_EQ(ui::ToleranceWords(model::kUnmarkedTolerance), "??%");
+    EXPECT_EQ(ui::BandCountWords(3), "3 bands");
+    EXPECT_EQ(ui::BandCountWords(5), "5 bands");
     EXPECT_EQ(ui::ColourName(Violet), "Violet");
+    const std::pair<model::Colour, const char*> words[] = {
+        {model::Colour::kSilver, "Silver"}, {model::Colour::kGold, "Gold"},
+        {model::Colour::kBlack, "Black"},   {model::Colour::kBrown, "Brown"},
+        {model::Colour::kRed, "Red"},       {model::Colour::kOrange, "Orange"},
+        {model::Colour::kYellow, "Yellow"}, {model::Colour::kGreen, "Green"},
+        {model::Colour::kBlue, "Blue"},     {model::Colour::kViolet, "Violet"},
+        {model::Colour::kGrey, "Grey"},     {model::Colour::kWhite, "White"},
+    };
+    for (const auto& [colour, word] : words) EXPECT_EQ(ui::ColourWord(colour), word);
     EXPECT_EQ(ui::CellAccessibleDescription(2, 4), "band 2, second digit");
 }
 

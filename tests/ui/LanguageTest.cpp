@@ -9,6 +9,7 @@
 #include <QString>
 #include <string>
 
+#include "model/ColourTable.h"
 #include "model/ValueBands.h"
 #include "ui/ModelWording.h"
 #include "ui/Translations.h"
@@ -43,6 +44,25 @@ TEST(ProgramLanguage, QtsOwnTextsFollowTheWindow) {
     EXPECT_EQ(box.button(QMessageBox::Save)->text(), u"Сохранить"_s);
 }
 
+// Counts take the plural form their number needs, from the Russian catalogue of plural forms.
+TEST(RussianModelWording, CountsTakeTheirPluralForms) {
+    const std::pair<int, const char*> bandCounts[] = {
+        {1, "1 полоса"},  {3, "3 полосы"},   {5, "5 полос"},
+        {11, "11 полос"}, {21, "21 полоса"}, {22, "22 полосы"},
+    };
+    for (const auto& [count, words] : bandCounts) {
+        EXPECT_EQ(ui::BandCountWords(count).toStdString(), words);
+    }
+    const std::pair<std::size_t, const char*> lengths[] = {
+        {1, "В коде 1 знак:"},     {2, "В коде 2 знака:"},  {5, "В коде 5 знаков:"},
+        {12, "В коде 12 знаков:"}, {21, "В коде 21 знак:"},
+    };
+    for (const auto& [count, start] : lengths) {
+        const QString words = ui::SmdRefusalWords({model::SmdRefusal::Reason::kLength, {}, count});
+        EXPECT_TRUE(words.startsWith(QString::fromUtf8(start))) << words.toStdString();
+    }
+}
+
 TEST(RussianModelWording, IsTheModelsOwnText) {
     using Reason = model::BandsRefusal::Reason;
     const model::BandsRefusal refusals[] = {
@@ -74,7 +94,14 @@ TEST(RussianModelWording, IsTheModelsOwnText) {
     for (const int bandCount : {3, 4, 5}) {
         EXPECT_EQ(ui::BandCountWords(bandCount).toStdString(), model::BandCountText(bandCount));
     }
-    for (const char* value : {"4,7кОм", "0,47Ом", "2,2МОм", "4.7кОм"}) {
-        EXPECT_EQ(ui::ValueText(value).toStdString(), value);
+    for (const model::Ohms value : {model::Ohms{47, 2}, {47, -2}, {22, 5}, {99, 9}, {0, 0}}) {
+        for (const char* separator : {",", "."}) {
+            EXPECT_EQ(ui::ValueText(value, separator).toStdString(),
+                      model::ResultText(value, separator));
+        }
+    }
+    for (const model::Colour colour : model::kNumberedColours) {
+        const model::Tolerance tolerance = model::ToleranceOf(colour);
+        EXPECT_EQ(ui::ToleranceWords(tolerance).toStdString(), model::ToleranceText(tolerance));
     }
 }

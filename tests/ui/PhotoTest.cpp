@@ -58,7 +58,9 @@ Spread SpreadOf(const QImage& image, QRgb wanted, QRect within) {
     return spread;
 }
 
-QRgb LabelColour(int colour) { return ui::ToQColor(model::Colour(colour).background).rgb(); }
+QRgb LabelColour(int colour) {
+    return ui::ToQColor(model::CodeOf(*model::ColourOfNumber(colour)).background).rgb();
+}
 
 // The zoomed view keeps its top for the band numbers and its bottom for the arrow.
 constexpr int kNumbersRoom = 26, kArrowRoom = 18;
@@ -236,7 +238,7 @@ TEST_F(PhotoTest, ThePhotoShowsTheOutlineAndTheCurrentRowsBands) {
         return count;
     };
     const auto label = [](int colour) {
-        return ui::ToQColor(model::Colour(colour).background).rgb();
+        return ui::ToQColor(model::kColours[static_cast<std::size_t>(colour - 1)].background).rgb();
     };
     QImage first, second, third;
     QString firstDescription, secondDescription, thirdDescription;

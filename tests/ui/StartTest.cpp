@@ -8,9 +8,10 @@
 
 namespace {
 
-QString Caption(const model::ColourInfo& info) {
-    return QString::fromUtf8(info.caption.data(), qsizetype(info.caption.size()));
-}
+// The legends' captions by design, by colour number.
+const char* const kCaptions[] = {"Серебрянный", "Золотой",    "Черный", "Коричневый",
+                                 "Красный",     "Оранжевый",  "Желтый", "Зеленый",
+                                 "Голубой",     "Фиолетовый", "Серый",  "Белый"};
 
 }  // namespace
 
@@ -32,9 +33,9 @@ TEST_F(WindowTest, BeforeTheFirstRefreshTheGridIsBlankAndTheLegendsAsDesigned) {
     EXPECT_EQ(form.bandCount(), 0);
     for (int number = 7; number <= 66; ++number) EXPECT_EQ(staticText(number)->text(), "");
     for (int colour = 1; colour <= 12; ++colour) {
-        const model::ColourInfo& info = model::Colour(colour);
+        const model::ColourInfo& info = model::kColours[static_cast<std::size_t>(colour - 1)];
         ui::StaticText* legend = staticText(69 + colour);
-        EXPECT_EQ(legend->text(), Caption(info));
+        EXPECT_EQ(legend->text(), QString::fromUtf8(kCaptions[colour - 1]));
         EXPECT_EQ(legend->color(), info.background);
         EXPECT_EQ(legend->fontColor(), info.font);
         EXPECT_EQ(legend->property("tag").toInt(), 69 + colour);
