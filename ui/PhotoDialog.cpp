@@ -12,7 +12,6 @@
 
 #include "ui/Fonts.h"
 #include "ui/PhotoReaderProcess.h"
-#include "ui/PhotoReaderWording.h"
 #include "ui/PhotoView.h"
 
 using namespace Qt::StringLiterals;
@@ -95,9 +94,8 @@ void PhotoDialog::showReadout(const PhotoReadout& readout) {
     busy_->hide();
     if (readout_.proposals.isEmpty()) {
         view_->mark(readout_.size, readout_.body, {});
-        showStatus(readout_.reason.isEmpty()
-                       ? tr("Резистор не найден.")
-                       : tr("Резистор не найден. %1").arg(PhotoReaderWords(readout_.reason)));
+        showStatus(readout_.reason.isEmpty() ? tr("Резистор не найден.")
+                                             : tr("Резистор не найден. %1").arg(readout_.reason));
         return;
     }
     for (const PhotoProposal& proposal : readout_.proposals) list_->addItem(proposal.text);

@@ -11,6 +11,7 @@
 #include "model/ColourTable.h"
 #include "model/Nominal.h"
 #include "ui/ModelWording.h"
+#include "ui/PhotoReaderWording.h"
 
 using namespace Qt::StringLiterals;
 
@@ -108,7 +109,7 @@ std::optional<PhotoReadout> ReadPhotoReadout(const QByteArray& json,
 
     PhotoReadout readout;
     readout.size = QSize(top["width"_L1].toInt(), top["height"_L1].toInt());
-    readout.reason = top["reason"_L1].toString();
+    readout.reason = PhotoReaderWords(top, "reason"_L1);
     readout.body = PolygonOf(top["body"_L1]);
     const QList<BandMark> foundMarks = MarksOf(top["band_marks"_L1].toArray());
     for (const QJsonValue& entry : top["proposals"_L1].toArray()) {
