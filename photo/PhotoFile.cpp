@@ -138,13 +138,14 @@ cv::Mat Fitted(const cv::Mat& image) {
     return fitted;
 }
 
+// As Qt turns a picture by its transformation: mirrored or flipped first, then turned.
 cv::Mat Upright(cv::Mat bgr, QImageIOHandler::Transformations turn) {
-    if (turn.testFlag(QImageIOHandler::TransformationRotate90)) {
-        cv::rotate(bgr, bgr, cv::ROTATE_90_CLOCKWISE);
-    }
     const bool mirror = turn.testFlag(QImageIOHandler::TransformationMirror);
     const bool flip = turn.testFlag(QImageIOHandler::TransformationFlip);
     if (mirror || flip) cv::flip(bgr, bgr, mirror && flip ? -1 : (mirror ? 1 : 0));
+    if (turn.testFlag(QImageIOHandler::TransformationRotate90)) {
+        cv::rotate(bgr, bgr, cv::ROTATE_90_CLOCKWISE);
+    }
     return bgr;
 }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -270,6 +271,54 @@ TEST_F(PhotoFileTest, DecodesAPhotoAtItsOwnSize) {
     EXPECT_EQ(photo.height, 480);
     EXPECT_EQ(photo.bgr.size(), cv::Size(640, 480));
     EXPECT_EQ(photo.bgr.type(), CV_8UC3);
+}
+
+// The JPEG with an EXIF segment saying how the camera was turned (1 to 8).
+QByteArray WithOrientation(const QByteArray& jpeg, char orientation) {
+    const QByteArray exif(
+        "\xff\xe1\x00\x22"
+        "Exif\0\0"
+        "II\x2a\0\x08\0\0\0"
+        "\x01\0"
+        "\x12\x01\x03\0\x01\0\0\0",
+        28);
+    return jpeg.left(2) + exif + orientation + QByteArray(7, '\0') + jpeg.mid(2);
+}
+
+TEST_F(PhotoFileTest, PhotosAreTurnedUprightAsQtTurnsThem) {
+    // Four quadrants of four colours tell every turn and mirror apart.
+    QImage quadrants(64, 32, QImage::Format_RGB32);
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+    for (int y = 0; y < quadrants.height(); ++y) {
+        for (int x = 0; x < quadrants.width(); ++x) {
+            quadrants.setPixelColor(x, y, colours[(y >= 16 ? 2 : 0) + (x >= 32 ? 1 : 0)]);
+        }
+    }
+    const QByteArray jpeg = Encoded(quadrants, "jpeg");
+    for (char orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(int(orientation));
+        const QByteArray turned = WithOrientation(jpeg, orientation);
+        QBuffer buffer;
+        buffer.setData(turned);
+        QImageReader reader(&buffer);
+        reader.setAutoTransform(true);
+        const QImage upright = reader.read();
+        ASSERT_FALSE(upright.isNull());
+        const auto loaded = photo::LoadPhoto(Write(QStringLiteral("turned.jpg"), turned));
+        ASSERT_TRUE(std::holds_alternative<photo::LoadedPhoto>(loaded));
+        const auto& photo = std::get<photo::LoadedPhoto>(loaded);
+        EXPECT_EQ(QSize(photo.width, photo.height), upright.size());
+        ASSERT_EQ(QSize(photo.bgr.cols, photo.bgr.rows), upright.size());
+        for (const QPoint at :
+             {QPoint(8, 8), QPoint(upright.width() - 8, 8), QPoint(8, upright.height() - 8),
+              QPoint(upright.width() - 8, upright.height() - 8)}) {
+            const QColor expected = upright.pixelColor(at);
+            const cv::Vec3b pixel = photo.bgr.at<cv::Vec3b>(at.y(), at.x());
+            EXPECT_NEAR(pixel[2], expected.red(), 40) << at.x() << "," << at.y();
+            EXPECT_NEAR(pixel[1], expected.green(), 40) << at.x() << "," << at.y();
+            EXPECT_NEAR(pixel[0], expected.blue(), 40) << at.x() << "," << at.y();
+        }
+    }
 }
 
 TEST_F(PhotoFileTest, LargePhotosAreDecodedSmallerWithTheirSizeKept) {
