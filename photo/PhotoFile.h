@@ -6,7 +6,6 @@
 // before any pixel is decoded); otherwise decoded at a size the reader works at, turned
 // upright as its EXIF orientation says. A JPEG is decoded reduced, any other format whole.
 
-#include <QJsonObject>
 #include <opencv2/core.hpp>
 #include <string>
 #include <variant>
@@ -27,11 +26,6 @@ struct LoadedPhoto {
     int width = 0;  // the photo's own size, upright
     int height = 0;
     bool colour = true;  // false for a photo in shades of grey alone
-};
-
-struct PhotoRefusal {
-    Reason reason;
-    QJsonObject facts;  // the numbers the reason's sentence needs, by their answer's fields
 };
 
 // path: the file's name as bytes, as given.

@@ -128,6 +128,13 @@ bool UserReadsEnglish() {
 
 }  // namespace
 
+PhotoRefusal SizeRefusal(Reason reason, const char* field, long long amount, long long limit,
+                         long long unit) {
+    const QLatin1StringView name(field);
+    return {reason,
+            {{name, (amount + unit - 1) / unit}, {QStringLiteral("limit_") + name, limit / unit}}};
+}
+
 std::span<const ReasonText> ReasonTexts() { return kTexts; }
 
 const ReasonText& TextOf(Reason reason) { return kTexts[static_cast<std::size_t>(reason)]; }

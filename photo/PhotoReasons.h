@@ -52,6 +52,18 @@ struct ReasonText {
     std::array<const char*, 2> fields;
 };
 
+// A file the reader does not read, and the numbers its reason's sentence needs, by the
+// answer's fields.
+struct PhotoRefusal {
+    Reason reason;
+    QJsonObject facts;
+};
+
+// A refusal of an amount over a limit, both in units: the amount rounded up, the limit down,
+// under the fields FIELD and limit_FIELD.
+PhotoRefusal SizeRefusal(Reason reason, const char* field, long long amount, long long limit,
+                         long long unit);
+
 // Every reason, in the order of the enum.
 std::span<const ReasonText> ReasonTexts();
 const ReasonText& TextOf(Reason reason);
