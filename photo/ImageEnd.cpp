@@ -96,12 +96,19 @@ bool BmpIsWhole(Bytes bytes) {
     return width >= 0 && offset + rowBytes * height <= static_cast<long long>(bytes.size());
 }
 
+// The RIFF container says how long it is.
+bool WebpIsWhole(Bytes bytes) {
+    constexpr std::size_t kHeader = 12;
+    return bytes.size() >= kHeader && std::size_t{LittleEndian(bytes, 4, 4)} + 8 <= bytes.size();
+}
+
 }  // namespace
 
 bool HoldsWholeImage(QByteArrayView format, Bytes bytes) {
     if (format == "png") return PngIsWhole(bytes);
     if (format == "gif") return GifIsWhole(bytes);
     if (format == "bmp") return BmpIsWhole(bytes);
+    if (format == "webp") return WebpIsWhole(bytes);
     return true;
 }
 

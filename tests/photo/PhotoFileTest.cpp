@@ -21,6 +21,7 @@
 
 #include "JpegWriter.h"
 #include "RigPhotos.h"
+#include "photo/ImageEnd.h"
 #include "photo/PhotoFile.h"
 #include "photo/PhotoReader.h"
 
@@ -231,6 +232,15 @@ TEST_F(PhotoFileTest, AFileThatEndsBeforeItsImageIsCutOff) {
     for (const auto& [name, bytes, code] : cases) {
         EXPECT_EQ(CodeOf(photo::LoadPhoto(Write(QString::fromUtf8(name), bytes))), code) << name;
     }
+    // WebP, read where Qt's plugin for it is installed: its container says how long it is.
+    const QByteArray webp = QByteArray("RIFF\x10\0\0\0WEBPVP8L", 16) + QByteArray(8, '\0');
+    const auto whole = [](const QByteArray& bytes) {
+        return photo::HoldsWholeImage(
+            "webp", std::span(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                              static_cast<std::size_t>(bytes.size())));
+    };
+    EXPECT_TRUE(whole(webp));
+    EXPECT_FALSE(whole(webp.chopped(1)));
 }
 
 TEST_F(PhotoFileTest, APictureInShadesOfGreyHasNoColour) {
