@@ -126,6 +126,10 @@ answered table.png 640 480 --empty
 png 6000 4000 deep.png deep
 png 6480 6480 grey.png noisy-grey
 answered deep.png 6000 4000 --any
+# Its deadline's alarm, come early while the photo is decoded (for a second or so).
+launch=(timeout --preserve-status -s ALRM 0.1)
+refused deep.png timeout "чтение фото заняло слишком много времени"
+launch=()
 answered grey.png 6480 6480 --empty
 [ "$(field reason <stdout)" = no-colour ] || fail "grey.png: $(cat stdout), expected no-colour"
 
