@@ -2,70 +2,75 @@
 #include "photo/PhotoFile.h"
 
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
-#include <opencv2/imgproc.hpp>
-#include <span>
+#include <algorithm>
+#include <optional>
 
-#include "photo/JpegEnd.h"
+#include "photo/DecodedPixels.h"
+#include "photo/ImageEnd.h"
+#include "photo/JpegDecode.h"
+#include "photo/PhotoBytes.h"
+#include "photo/WholeDecode.h"
 
 namespace photo {
 namespace {
 
-constexpr qint64 kMaxFileBytes = 100LL << 20;
-// The full-size decode of the largest photo taken, as 32-bit pixels, and a little more.
-constexpr int kAllocationLimitMiB = 210;
-// Decoders that can (JPEG) decode straight at this size; the reader works at less.
+// Decoders that can (JPEG) decode at about this size; the reader works at less.
 constexpr int kDecodedSide = 1600;
 
-QSize Upright(QSize size, QImageIOHandler::Transformations transformation) {
-    return transformation.testFlag(QImageIOHandler::TransformationRotate90) ? size.transposed()
-                                                                            : size;
+// stored: set to the JPEG's size from its header.
+std::variant<cv::Mat, PhotoRefusal> DecodedJpeg(std::span<const unsigned char> bytes,
+                                                QSize& stored) {
+    std::optional<PhotoRefusal> refusal;
+    const auto admit = [&](const JpegHeader& header) -> std::optional<Reason> {
+        stored = QSize(header.width, header.height);
+        const long long pixels = static_cast<long long>(header.width) * header.height;
+        long long limit = kMaxJpegPixels;
+        if (header.coefficientBytes > 0) {
+            limit = std::min(limit, kDecodeBytes * pixels / header.coefficientBytes);
+        }
+        if (pixels <= limit) return std::nullopt;
+        refusal = SizeRefusal(Reason::TooManyPixels, "megapixels", pixels, limit, 1'000'000);
+        return refusal->reason;
+    };
+    auto decoded = DecodeJpeg(bytes, kDecodedSide, kDecodeBytes, admit);
+    if (refusal) return *refusal;
+    if (const Reason* reason = std::get_if<Reason>(&decoded)) return PhotoRefusal{*reason, {}};
+    return Fitted(std::get<cv::Mat>(decoded), kDecodedSide);
 }
 
 }  // namespace
 
-std::variant<LoadedPhoto, QString> LoadPhoto(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return QStringLiteral("нет такого файла");
-    if (info.isDir()) return QStringLiteral("это папка, а не файл изображения");
-    if (info.size() == 0) return QStringLiteral("файл пуст");
-    if (info.size() > kMaxFileBytes) return QStringLiteral("файл больше 100 МБ");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("файл не читается");
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != info.size()) return QStringLiteral("файл не читается");
+std::variant<LoadedPhoto, PhotoRefusal> LoadPhoto(const std::string& path) {
+    auto opened = PhotoBytes::Open(path, kMaxFileBytes);
+    if (auto* refusal = std::get_if<PhotoRefusal>(&opened)) return std::move(*refusal);
+    const std::span<const unsigned char> bytes = std::get<PhotoBytes>(opened).bytes();
 
-    QBuffer buffer(&bytes);
+    QBuffer buffer;
+    buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                           static_cast<qsizetype>(bytes.size())));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QSize stored = reader.size();
-    if (!stored.isValid() || stored.isEmpty()) {
-        return QStringLiteral("это не изображение или его формат не поддерживается");
+    const QByteArray format = reader.format();  // judged by the bytes, not by the name
+    const QImageIOHandler::Transformations turn = reader.transformation();
+    QSize stored;
+    std::variant<cv::Mat, PhotoRefusal> decoded;
+    if (format == "jpeg") {
+        // A JPEG cut inside its header is cut off too: libjpeg reads the header itself.
+        decoded = DecodedJpeg(bytes, stored);
+    } else {
+        stored = reader.size();
+        if (!stored.isValid() || stored.isEmpty()) return PhotoRefusal{Reason::NotAnImage, {}};
+        if (!HoldsWholeImage(format, bytes)) return PhotoRefusal{Reason::CutOff, {}};
+        decoded = DecodeWhole(reader, stored, kDecodedSide, kMaxPixels, kDecodeBytes);
     }
-    if (static_cast<long long>(stored.width()) * stored.height() > kMaxPixels) {
-        return QStringLiteral("изображение больше 50 мегапикселей");
-    }
-    if (reader.format() == "jpeg" &&
-        !JpegIsComplete(std::span(reinterpret_cast<const unsigned char*>(bytes.constData()),
-                                  static_cast<std::size_t>(bytes.size())))) {
-        return QStringLiteral("файл JPEG обрезан");
-    }
-    if (std::max(stored.width(), stored.height()) > kDecodedSide) {
-        reader.setScaledSize(stored.scaled(kDecodedSide, kDecodedSide, Qt::KeepAspectRatio));
-    }
-    QImageReader::setAllocationLimit(kAllocationLimitMiB);
-    const QImage image = reader.read().convertToFormat(QImage::Format_RGB888);
-    if (image.isNull()) return QStringLiteral("изображение повреждено или не читается");
-
-    const QSize upright = Upright(stored, reader.transformation());
-    LoadedPhoto photo{{}, upright.width(), upright.height()};
-    const cv::Mat rgb(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.constBits()),
-                      static_cast<std::size_t>(image.bytesPerLine()));
-    cv::cvtColor(rgb, photo.bgr, cv::COLOR_RGB2BGR);
+    if (auto* refusal = std::get_if<PhotoRefusal>(&decoded)) return std::move(*refusal);
+    LoadedPhoto photo;
+    photo.bgr = Upright(std::get<cv::Mat>(std::move(decoded)), turn);
+    const bool turned = turn.testFlag(QImageIOHandler::TransformationRotate90);
+    photo.width = turned ? stored.height() : stored.width();
+    photo.height = turned ? stored.width() : stored.height();
+    photo.colour = HasColour(photo.bgr);
     return photo;
 }
 

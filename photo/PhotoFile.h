@@ -1,26 +1,34 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// A photo file read for the reader: refused with a reason when it is missing, unreadable,
-// no image, cut off, or larger than the reader takes (judged from its header before any
-// pixel is decoded); otherwise decoded at a size the reader works at, turned upright as its
-// EXIF orientation says.
+// A photo file read for the reader: refused with a reason when it is missing, no regular
+// file, unreadable, no image, cut off, or larger than the reader takes (judged from its header
+// before any pixel is decoded); otherwise decoded at a size the reader works at, turned
+// upright as its EXIF orientation says. A JPEG is decoded reduced, any other format whole.
 
-#include <QString>
 #include <opencv2/core.hpp>
+#include <string>
 #include <variant>
+
+#include "photo/PhotoReasons.h"
 
 namespace photo {
 
+// The largest photos read: whole-decoded formats, whose full-size image must also fit
+// kDecodeBytes, and JPEGs (a progressive one also within kDecodeBytes of coefficients).
 inline constexpr long long kMaxPixels = 50'000'000;
+inline constexpr long long kMaxJpegPixels = 200'000'000;
+inline constexpr long long kDecodeBytes = 200LL << 20;
+inline constexpr long long kMaxFileBytes = 100LL << 20;
 
 struct LoadedPhoto {
     cv::Mat bgr;    // 8-bit, three channels; a large photo decoded smaller
     int width = 0;  // the photo's own size, upright
     int height = 0;
+    bool colour = true;  // false for a photo in shades of grey alone
 };
 
-// The reason is Russian, one line.
-std::variant<LoadedPhoto, QString> LoadPhoto(const QString& path);
+// path: the file's name as bytes, as given.
+std::variant<LoadedPhoto, PhotoRefusal> LoadPhoto(const std::string& path);
 
 }  // namespace photo

@@ -77,7 +77,7 @@ PhotoReading Refusal(const char* reason) {
 
 PhotoReading ReadPhoto(const cv::Mat& bgr) {
     if (bgr.empty() || std::min(bgr.cols, bgr.rows) < kSmallestSide) {
-        return Refusal("Снимок слишком мал, чтобы различить резистор");
+        return Refusal("too-small");
     }
     const double scale = ScaleToFit(bgr, kWorkingSide);
     const cv::Mat work = Shrunk(bgr, scale);
@@ -93,9 +93,7 @@ PhotoReading ReadPhoto(const cv::Mat& bgr) {
     }
     // A close-up: the body fills the frame, and the dominant colour is its own.
     if (auto reading = ReadBody(work, WholeFrameBody(work), {}, scale)) return *reading;
-    return Refusal(scene.bodies.empty()
-                       ? "Резистор на фото не найден"
-                       : "Полосы резистора не различить: снимок размыт, засвечен или слишком мал");
+    return Refusal(scene.bodies.empty() ? "no-resistor" : "no-bands");
 }
 
 }  // namespace photo

@@ -13,18 +13,21 @@
 namespace photo {
 namespace {
 
-const char* gDeadlineMessage = "";
+const char* gDeadlineAnswer = "";
+const char* gDeadlineLine = "";
+int gLineDescriptor = STDERR_FILENO;
 
 extern "C" void OnDeadline(int) {
     // Only async-signal-safe calls here.
-    const ssize_t written = write(STDERR_FILENO, gDeadlineMessage, std::strlen(gDeadlineMessage));
+    ssize_t written = write(STDOUT_FILENO, gDeadlineAnswer, std::strlen(gDeadlineAnswer));
+    written = write(gLineDescriptor, gDeadlineLine, std::strlen(gDeadlineLine));
     static_cast<void>(written);
     _exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
-void LimitProcess(const char* deadlineMessage) {
+void LimitProcess(const char* answer, const char* line, int lineDescriptor) {
     // The data limit, not the address space: threads reserve address space they never use,
     // and a thread that cannot start would leave Qt's image conversions waiting for it.
     // AddressSanitizer's shadow memory alone is far beyond it.
@@ -34,7 +37,9 @@ void LimitProcess(const char* deadlineMessage) {
 #endif
     cv::setNumThreads(0);
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    gDeadlineMessage = deadlineMessage;
+    gDeadlineAnswer = answer;
+    gDeadlineLine = line;
+    gLineDescriptor = lineDescriptor;
     std::signal(SIGALRM, OnDeadline);
     alarm(kDeadlineSeconds);
 }

@@ -30,7 +30,7 @@ struct BandMark {
 
 struct PhotoReading {
     std::vector<Proposal> proposals;  // best first, at most kMaxProposals
-    std::string reason;               // Russian, one line; set when proposals is empty
+    std::string reason;               // a code of PhotoReasons.h; set when proposals is empty
     std::array<Point, 4> body{};      // the body's outline; all zero when none was found
     std::vector<BandMark> bands;      // in the first proposal's reading order
 };

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "model/ColourTable.h"
+#include "photo/PhotoReasons.h"
 
 namespace photo {
 namespace {
@@ -51,6 +52,9 @@ QByteArray ReadingJson(const QString& file, int width, int height, const PhotoRe
     answer.insert(QStringLiteral("proposals"), proposals);
     if (reading.proposals.empty()) {
         answer.insert(QStringLiteral("reason"), QString::fromStdString(reading.reason));
+        if (const ReasonText* text = ReasonCoded(reading.reason)) {
+            answer.insert(QStringLiteral("reason_text"), UserSentence(text->reason));
+        }
         return QJsonDocument(answer).toJson(QJsonDocument::Compact);
     }
     QJsonArray body;

@@ -361,43 +361,7 @@
     </message>
 </context>
 <context>
-    <name>PhotoReaderWording</name>
-    <message>
-        <source>нет такого файла</source>
-        <translation>there is no such file</translation>
-    </message>
-    <message>
-        <source>это папка, а не файл изображения</source>
-        <translation>it is a folder, not a picture file</translation>
-    </message>
-    <message>
-        <source>файл пуст</source>
-        <translation>the file is empty</translation>
-    </message>
-    <message>
-        <source>файл больше 100 МБ</source>
-        <translation>the file is larger than 100 MB</translation>
-    </message>
-    <message>
-        <source>файл не читается</source>
-        <translation>the file cannot be read</translation>
-    </message>
-    <message>
-        <source>это не изображение или его формат не поддерживается</source>
-        <translation>it is no picture, or its format is not supported</translation>
-    </message>
-    <message>
-        <source>изображение больше 50 мегапикселей</source>
-        <translation>the picture is larger than 50 megapixels</translation>
-    </message>
-    <message>
-        <source>файл JPEG обрезан</source>
-        <translation>the JPEG file is cut short</translation>
-    </message>
-    <message>
-        <source>изображение повреждено или не читается</source>
-        <translation>the picture is damaged or cannot be read</translation>
-    </message>
+    <name>PhotoReasons</name>
     <message>
         <source>Снимок слишком мал, чтобы различить резистор</source>
         <translation>The photo is too small to make out a resistor</translation>
@@ -411,12 +375,56 @@
         <translation>The resistor&apos;s bands cannot be made out: the photo is blurred, overexposed or too small</translation>
     </message>
     <message>
-        <source>чтение фото заняло слишком много времени</source>
-        <translation>reading the photo took too long</translation>
+        <source>на снимке нет цвета</source>
+        <translation>the photo has no colour</translation>
+    </message>
+    <message>
+        <source>нет такого файла</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл изображения</source>
+        <translation>it is a folder, not a picture file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>файл не читается</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>файл %1 МБ, больше %2 МБ</source>
+        <translation>the file is %1 MB, more than %2 MB</translation>
+    </message>
+    <message>
+        <source>это не изображение или его формат не поддерживается</source>
+        <translation>it is no picture, or its format is not supported</translation>
+    </message>
+    <message>
+        <source>файл обрезан: в нём только часть изображения</source>
+        <translation>the file is cut off: it holds only part of the picture</translation>
+    </message>
+    <message>
+        <source>изображение %1 Мп, больше %2 Мп</source>
+        <translation>the picture is %1 MP, more than %2 MP</translation>
+    </message>
+    <message>
+        <source>изображение повреждено</source>
+        <translation>the picture is damaged</translation>
     </message>
     <message>
         <source>не хватило памяти, чтобы прочитать фото</source>
         <translation>there was not enough memory to read the photo</translation>
+    </message>
+    <message>
+        <source>чтение фото заняло слишком много времени</source>
+        <translation>reading the photo took too long</translation>
     </message>
     <message>
         <source>фото не удалось прочитать</source>
@@ -427,8 +435,8 @@
         <translation>the photo reader rezistika-photo is not installed</translation>
     </message>
     <message>
-        <source>программа чтения фото %1 не запускается: %2</source>
-        <translation>the photo reader %1 does not start: %2</translation>
+        <source>программа чтения фото %1 не запускается</source>
+        <translation>the photo reader %1 does not start</translation>
     </message>
 </context>
 <context>

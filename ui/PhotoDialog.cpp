@@ -19,7 +19,6 @@
 #include "ui/PhotoDialogBands.h"
 #include "ui/PhotoDialogDoubt.h"
 #include "ui/PhotoReaderProcess.h"
-#include "ui/PhotoReaderWording.h"
 #include "ui/PhotoView.h"
 #include "ui/ShownReading.h"
 
@@ -155,9 +154,8 @@ void PhotoDialog::showReadout(const PhotoReadout& readout) {
         view_->mark(readout_.size, readout_.body, {});
         byHand_->show();
         byHand_->setFocus(Qt::OtherFocusReason);
-        showStatus(readout_.reason.isEmpty()
-                       ? tr("Резистор не найден.")
-                       : tr("Резистор не найден. %1").arg(PhotoReaderWords(readout_.reason)));
+        showStatus(readout_.reason.isEmpty() ? tr("Резистор не найден.")
+                                             : tr("Резистор не найден. %1").arg(readout_.reason));
         return;
     }
     corrected_ = QList<bool>(readout_.proposals.size(), false);

@@ -2,6 +2,8 @@
 #include "ui/PhotoReaderProcess.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <utility>
 
 #include "ui/DecimalSeparator.h"
@@ -18,19 +20,10 @@ std::optional<PhotoReaderCommand>& ChosenCommand() {
     return command;
 }
 
-// Why the reader refused the photo: the first line of its standard error that holds anything,
-// without the "rezistika: FILE: " it starts with.
-QString RefusalReason(const QByteArray& output, const QString& path) {
-    for (const QByteArray& line : output.split('\n')) {
-        QString text = QString::fromUtf8(line).trimmed();
-        if (text.isEmpty()) continue;
-        for (const QString& prefix : {u"rezistika: "_s, path + u": "_s}) {
-            if (text.startsWith(prefix) && text.size() > prefix.size())
-                text.remove(0, prefix.size());
-        }
-        return text;
-    }
-    return {};
+// Why the reader refused the photo, from the refusal it answers with; never a line of its
+// standard error, where libraries write their own.
+QString RefusalReason(const QByteArray& output) {
+    return PhotoReaderWords(QJsonDocument::fromJson(output).object(), "refusal"_L1);
 }
 
 }  // namespace
@@ -77,11 +70,11 @@ void PhotoReaderProcess::stop() {
 
 void PhotoReaderProcess::finish(int exitCode, QProcess::ExitStatus status) {
     const QByteArray output = process_->readAllStandardOutput();
-    const QString error = RefusalReason(process_->readAllStandardError(), path_);
+    const QString error = RefusalReason(output);
     if (status != QProcess::NormalExit) return fail(tr("Чтение фото прервалось, не дав ответа"));
     if (exitCode == 1) {
         return fail(error.isEmpty() ? tr("Фото не читается")
-                                    : tr("Фото не читается: %1").arg(PhotoReaderWords(error)));
+                                    : tr("Фото не читается: %1").arg(error));
     }
     const auto readout = exitCode == 0 ? ReadPhotoReadout(output, DecimalSeparator())
                                        : std::optional<PhotoReadout>();

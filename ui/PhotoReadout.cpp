@@ -11,6 +11,7 @@
 #include "model/BandReading.h"
 #include "model/ColourTable.h"
 #include "ui/ModelWording.h"
+#include "ui/PhotoReaderWording.h"
 
 using namespace Qt::StringLiterals;
 
@@ -118,7 +119,7 @@ std::optional<PhotoReadout> ReadPhotoReadout(const QByteArray& json,
 
     PhotoReadout readout;
     readout.size = QSize(top["width"_L1].toInt(), top["height"_L1].toInt());
-    readout.reason = top["reason"_L1].toString();
+    readout.reason = PhotoReaderWords(top, "reason"_L1);
     readout.body = PolygonOf(top["body"_L1]);
     if (top["sure"_L1].isBool()) readout.sure = top["sure"_L1].toBool();
     const QJsonArray entries = top["proposals"_L1].toArray();

@@ -37,7 +37,7 @@ struct PhotoProposal {
 struct PhotoReadout {
     QSize size;                      // the photo as the reader saw it; empty when not given
     QList<PhotoProposal> proposals;  // best first, the ones the window can show
-    QString reason;                  // why there are none
+    QString reason;                  // why there are none, in the window's language
     QPolygonF body;                  // the resistor's outline; empty when not given
     std::optional<bool> sure;        // whether the reader trusts its first proposal
 };
@@ -47,7 +47,8 @@ struct PhotoReadout {
 std::optional<QString> ProposalText(int bandCount, const std::array<int, 5>& bands,
                                     std::string_view decimalSeparator);
 
-// Empty for text that is no JSON object with a list of proposals. Proposals whose bands the
+// Empty for text that is no JSON object with a list of proposals. The reason's code is worded
+// by PhotoReaderWords. Proposals whose bands the
 // window cannot show (an unknown colour, a band count without a layout, no digit colour in a
 // digit band) are left out. Positions are optional: "body" at the top is the outline,
 // [[x, y], ...]; a proposal's "band_marks" are its bands, [{"at": [x, y], "colour": "brown",

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -25,7 +26,7 @@ std::vector<cv::Mat> RigPhotos(cv::Size size) {
     std::vector<cv::Mat> photos;
     const QDir folder(QStringLiteral(RIG_PHOTOS));
     for (const QString& name : folder.entryList({QStringLiteral("*.jpg")}, QDir::Files)) {
-        auto loaded = photo::LoadPhoto(folder.filePath(name));
+        auto loaded = photo::LoadPhoto(QFile::encodeName(folder.filePath(name)).toStdString());
         if (!std::holds_alternative<photo::LoadedPhoto>(loaded)) continue;
         cv::Mat bgr = std::get<photo::LoadedPhoto>(loaded).bgr;
         if (bgr.size() != size) cv::resize(bgr, bgr, size, 0, 0, cv::INTER_CUBIC);
@@ -82,7 +83,7 @@ void BM_ReadPhotoFile(benchmark::State& state) {
         return;
     }
     TimeEach(state, files.size(), [&](std::size_t i) {
-        auto loaded = photo::LoadPhoto(files[i]);
+        auto loaded = photo::LoadPhoto(QFile::encodeName(files[i]).toStdString());
         benchmark::DoNotOptimize(photo::ReadPhoto(std::get<photo::LoadedPhoto>(loaded).bgr));
     });
 }

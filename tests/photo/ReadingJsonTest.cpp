@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "photo/PhotoReasons.h"
 #include "photo/ReadingJson.h"
 
 namespace {
@@ -61,13 +62,14 @@ TEST(ReadingJson, ProposalsWithWhereTheBandsLie) {
 
 TEST(ReadingJson, AReasonWhenThereIsNoProposal) {
     photo::PhotoReading reading;
-    reading.reason = "Резистор на фото не найден";
+    reading.reason = "no-resistor";
     const QJsonObject answer =
         QJsonDocument::fromJson(photo::ReadingJson(QStringLiteral("a.png"), 3, 2, reading, 1))
             .object();
     EXPECT_TRUE(answer[QStringLiteral("proposals")].toArray().isEmpty());
-    EXPECT_EQ(answer[QStringLiteral("reason")].toString(),
-              QStringLiteral("Резистор на фото не найден"));
+    EXPECT_EQ(answer[QStringLiteral("reason")].toString(), QStringLiteral("no-resistor"));
+    EXPECT_EQ(answer[QStringLiteral("reason_text")].toString(),
+              photo::UserSentence(photo::Reason::NoResistor));
     EXPECT_FALSE(answer.contains(QStringLiteral("body")));
 }
 

@@ -23,9 +23,10 @@ std::vector<RigPhoto> LoadRigPhotos() {
         std::getline(fields, photo.file, ',');
         std::getline(fields, ohms, ',');
         photo.ohms = std::stod(ohms);
-        auto loaded = photo::LoadPhoto(QString::fromStdString(RigPath("images/" + photo.file)));
+        auto loaded = photo::LoadPhoto(RigPath("images/" + photo.file));
         if (!std::holds_alternative<photo::LoadedPhoto>(loaded)) {
-            ADD_FAILURE() << photo.file << ": " << std::get<QString>(loaded).toStdString();
+            ADD_FAILURE() << photo.file << ": "
+                          << photo::TextOf(std::get<photo::PhotoRefusal>(loaded).reason).code;
             continue;
         }
         photo.bgr = std::get<photo::LoadedPhoto>(loaded).bgr;

@@ -10,17 +10,23 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "QtWarningsSeen.h"
 #include "ReadingWindowTest.h"
+#include "photo/PhotoReasons.h"
 #include "ui/Accessibility.h"
 #include "ui/ModelWording.h"
 #include "ui/PhotoReaderProcess.h"
+#include "ui/PhotoReaderWording.h"
 
 using namespace Qt::StringLiterals;
 
@@ -254,6 +260,7 @@ TEST_F(EnglishWindowTest, TheSmdDialogSpeaksEnglish) {
 }
 
 TEST_F(EnglishWindowTest, ThePhotoDialogSpeaksEnglish) {
+    const QtWarningsSeen qtWarnings;
     ui::SetPhotoReaderCommand(
         ui::PhotoReaderCommand{"/bin/sh", {FAKE_PHOTO_READER, "--read-photo"}});
     openAndRefresh();
@@ -313,18 +320,37 @@ TEST_F(EnglishWindowTest, ThePhotoDialogSpeaksEnglish) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].title, "Resistor from a photo: garbage.png");
 
-    // The reader's own reasons, which it writes in Russian, in the window's words.
+    // The reader's codes in the window's words, with their numbers; a real program whose
+    // reader is no executable gives its refusal in English too.
+    const QString program = directory.filePath("bin/rezistika");
+    const QString reader = directory.filePath("bin/rezistika-photo");
+    ASSERT_TRUE(QDir(directory.path()).mkdir("bin"));
+    ASSERT_TRUE(QFile::copy(REZISTIKA_PROGRAM, program));
+    writeFile(reader, "not a program\n");
     const struct {
         const char* photo;
         QString status;
+        QString program;  // the reader; empty for the fake
     } refused[] = {
         {"blurred.png",
          "No resistor found. The resistor's bands cannot be made out: the photo is blurred, "
-         "overexposed or too small"},
+         "overexposed or too small",
+         {}},
         {"unsupported.png",
-         "The photo cannot be read: it is no picture, or its format is not supported"},
+         "The photo cannot be read: it is no picture, or its format is not supported",
+         {}},
+        {"cut.png",
+         "The photo cannot be read: the file is cut off: it holds only part of the picture",
+         {}},
+        {"huge.png", "The photo cannot be read: the picture is 60 MP, more than 50 MP", {}},
+        {"resistor.png", "The photo cannot be read: the photo reader " + reader + " does not start",
+         program},
     };
     for (const auto& photoRefused : refused) {
+        if (!photoRefused.program.isEmpty()) {
+            ui::SetPhotoReaderCommand(
+                ui::PhotoReaderCommand{photoRefused.program, {"--read-photo"}});
+        }
         answerNext([&](QDialog& dialog) {
             status = reading(dialog);
             return int(QDialog::Rejected);
@@ -333,6 +359,27 @@ TEST_F(EnglishWindowTest, ThePhotoDialogSpeaksEnglish) {
         EXPECT_EQ(status, photoRefused.status);
     }
     ui::SetPhotoReaderCommand({});
+    EXPECT_EQ(qtWarnings.warnings(), QStringList());
+}
+
+// The window's catalogue and the reader's own English agree on every reason the reader gives,
+// numbers filled in.
+TEST_F(EnglishWindowTest, EveryReasonOfThePhotoReaderIsWordedAsTheReaderWordsIt) {
+    const QJsonObject facts{{"megapixels", 60},
+                            {"limit_megapixels", 50},
+                            {"megabytes", 120},
+                            {"limit_megabytes", 100},
+                            {"program", "/usr/libexec/rezistika/rezistika-photo"}};
+    for (const photo::ReasonText& text : photo::ReasonTexts()) {
+        for (const char* key : {"reason", "refusal"}) {
+            QJsonObject answer = facts;
+            answer.insert(key, text.code);
+            answer.insert(QString(key) + "_text", "the reader's sentence");
+            EXPECT_EQ(ui::PhotoReaderWords(answer, QLatin1StringView(key)),
+                      photo::FilledIn(QString::fromUtf8(text.english), text, facts))
+                << text.code;
+        }
+    }
 }
 
 TEST_F(EnglishWindowTest, TheColourPanelAndThePickerSpeakEnglish) {

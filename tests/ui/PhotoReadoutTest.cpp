@@ -17,11 +17,28 @@ TEST(PhotoReadoutTest, OnlyAnObjectWithAListOfProposalsIsAnAnswer) {
          {"", "not json", "[]", "{}", R"({"proposals": {}})", R"({"proposals": [] )"}) {
         EXPECT_FALSE(Read(json)) << json;
     }
-    const auto none = Read(R"({"width": 64, "height": 48, "proposals": [], "reason": "Размыто"})");
+    const auto none = Read(R"({"width": 64, "height": 48, "proposals": [], "reason": "no-colour",
+                               "reason_text": "no colour"})");
     ASSERT_TRUE(none);
     EXPECT_EQ(none->size, QSize(64, 48));
     EXPECT_TRUE(none->proposals.isEmpty());
-    EXPECT_EQ(none->reason, "Размыто");
+    EXPECT_EQ(none->reason, "на снимке нет цвета");
+}
+
+TEST(PhotoReadoutTest, AReasonTheWindowDoesNotKnowIsTheReadersOwnSentence) {
+    const struct {
+        const char* json;
+        const char* reason;
+    } cases[] = {
+        {R"({"proposals": [], "reason": "new-code", "reason_text": "Размыто"})", "Размыто"},
+        {R"({"proposals": [], "reason": "new-code"})", ""},
+        {R"({"proposals": []})", ""},
+    };
+    for (const auto& [json, reason] : cases) {
+        const auto readout = Read(json);
+        ASSERT_TRUE(readout) << json;
+        EXPECT_EQ(readout->reason, reason) << json;
+    }
 }
 
 TEST(PhotoReadoutTest, ProposalsTheWindowCannotShowAreLeftOut) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A resistor read from a photo: «Открыть фото…», a drop and a paste open PhotoDialog, which
 // runs a fake reader with canned answers (fake-photo-reader) and enters the confirmed
-// reading.
+// reading; no path through them makes Qt warn.
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include "QtWarningsSeen.h"
 #include "WindowTest.h"
 #include "model/ColourTable.h"
 #include "ui/PhotoBodyView.h"
@@ -81,7 +82,10 @@ class PhotoTest : public WindowTest {
         ui::SetPhotoReaderCommand({});
         QGuiApplication::clipboard()->clear();
         WindowTest::TearDown();
+        EXPECT_EQ(qtWarnings.warnings(), QStringList());
     }
+
+    QtWarningsSeen qtWarnings;
 
     // A plain grey picture under this name in the working directory.
     QString photo(const QString& name) const {
@@ -374,6 +378,12 @@ TEST_F(PhotoTest, AFileOrAReaderThatFailsIsExplained) {
     };
     const Case cases[] = {
         {"broken.jpg", "", "Фото не читается: это не изображение"},
+        // The reader's own refusal, worded by the window; never libpng's line before it.
+        {"cut.png", "", "Фото не читается: файл обрезан: в нём только часть изображения"},
+        {"huge.png", "", "Фото не читается: изображение 60 Мп, больше 50 Мп"},
+        {"blurred.png", "",
+         "Резистор не найден. Полосы резистора не различить: снимок размыт, засвечен или "
+         "слишком мал"},
         {"garbage.png", "", "Чтение фото дало ответ, которого окно не понимает"},
         {"crash.png", "", "Чтение фото прервалось, не дав ответа"},
         {"resistor.png", "/nonexistent/reader",
