@@ -8,9 +8,9 @@
 
 #include "CommandLine.h"
 #include "DisplayStart.h"
-#include "ui/ReadPng.h"
-#include "ui/Translations.h"
 #include "ui/Unit1.h"
+#include "ui/text/Translations.h"
+#include "ui/widgets/ReadPng.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 // The outcome of a file write: done, or what failed and the system's error number. The faults
 // also cover the reading of a file that a write is about to edit; the window words each of
-// them in one table (ui/WriteFailureText.h).
+// them in one table (ui/text/WriteFailureText.h).
 
 namespace files {
 

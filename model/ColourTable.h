@@ -4,7 +4,7 @@
 // The resistor colour code (IEC 60062): what each band colour stands for as a digit, a
 // multiplier and a tolerance, its designed screen colours and its name in the photo reader's
 // answers. One row per colour: a new colour is one row here (and its word in the window's
-// wording, ui/ModelWording.cpp).
+// wording, ui/text/ModelWording.cpp).
 
 #include <algorithm>
 #include <array>

@@ -26,7 +26,7 @@ enum class OhmUnit { kOhm, kKiloOhm, kMegaOhm };
 
 // A value in the largest unit it reaches (ohms below one kilo-ohm): the number in plain
 // positional decimals without trailing zeros, e.g. "4,7" kilo-ohms, "0,47" ohms, "99000"
-// mega-ohms. The window words the unit (ui/ModelWording.h).
+// mega-ohms. The window words the unit (ui/text/ModelWording.h).
 struct ValueInUnit {
     std::string number;
     OhmUnit unit = OhmUnit::kOhm;

@@ -32,7 +32,7 @@ std::optional<Tolerance> ToleranceNamed(std::string_view text);
 std::string PercentText(Tolerance tolerance);
 
 // The contract's text of a tolerance: "5%", "0,25%", and "??%" for an unmarked one. The window
-// words tolerances itself (ui/ModelWording.h).
+// words tolerances itself (ui/text/ModelWording.h).
 std::string ToleranceText(Tolerance tolerance);
 
 }  // namespace model

@@ -4,7 +4,7 @@
 // How plausible a reading is, as values: the range its tolerance allows, whether the standard
 // series (IEC 60063) its tolerance implies holds it, the nearest standard values, and what the
 // bands say read from the other end. ReadingCheck.h words the same for the contract; the window
-// words it itself (ui/ReadingCheckText.h).
+// words it itself (ui/text/ReadingCheckText.h).
 
 #include <array>
 #include <optional>

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/StaticText.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/StaticText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Clicking grid cells records the bands and paints them on the resistor picture.
 
 #include "WindowTest.h"
-#include "ui/PlatformColour.h"
+#include "ui/widgets/PlatformColour.h"
 
 class BandSelectionTest : public WindowTest {
   protected:

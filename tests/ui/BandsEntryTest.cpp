@@ -6,12 +6,12 @@
 
 #include "WindowTest.h"
 #include "model/ColourNumbers.h"
-#include "ui/BandsEntry.h"
-#include "ui/ColourGrid.h"
-#include "ui/FormBuilder.h"
-#include "ui/Reading.h"
-#include "ui/ResultsList.h"
-#include "ui/WindowSettings.h"
+#include "ui/window/BandsEntry.h"
+#include "ui/window/ColourGrid.h"
+#include "ui/window/FormBuilder.h"
+#include "ui/window/Reading.h"
+#include "ui/window/ResultsList.h"
+#include "ui/window/WindowSettings.h"
 
 TEST_F(WindowTest, TheBandsEntryWorksOnThePartsWithoutTheForm) {
     QWidget form;

@@ -23,10 +23,10 @@
 #include "QtWarningsSeen.h"
 #include "ReadingWindowTest.h"
 #include "photo/PhotoReasons.h"
-#include "ui/Accessibility.h"
-#include "ui/ModelWording.h"
-#include "ui/PhotoReaderProcess.h"
-#include "ui/PhotoReaderWording.h"
+#include "ui/photo/PhotoReaderProcess.h"
+#include "ui/text/ModelWording.h"
+#include "ui/text/PhotoReaderWording.h"
+#include "ui/widgets/Accessibility.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "settings/SettingsLocation.h"
-#include "ui/ErrorBox.h"
+#include "ui/dialogs/ErrorBox.h"
 
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 // whatever colours the cell has, the centre left in the legend's colours.
 
 #include "WindowTest.h"
-#include "ui/PlatformColour.h"
+#include "ui/widgets/PlatformColour.h"
 
 TEST(ContrastingColour, StandsOutAgainstAnyBackground) {
     std::vector<int> backgrounds;

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "WindowTest.h"
-#include "ui/PlatformColour.h"
+#include "ui/widgets/PlatformColour.h"
 
 namespace {
 

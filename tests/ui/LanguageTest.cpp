@@ -11,8 +11,8 @@
 
 #include "model/ColourTable.h"
 #include "model/ValueBands.h"
-#include "ui/ModelWording.h"
-#include "ui/Translations.h"
+#include "ui/text/ModelWording.h"
+#include "ui/text/Translations.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <QColorDialog>
 #include <QFrame>
 
-#include "ui/PlatformColour.h"
+#include "ui/widgets/PlatformColour.h"
 
 class LegendColourTest : public WindowTest {
   protected:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include "ui/LocaleEncoding.h"
+#include "ui/text/LocaleEncoding.h"
 
 TEST(LocaleEncoding, SavesInTheLocaleCodePageAndUtf8WhereThereIsNone) {
     const struct {

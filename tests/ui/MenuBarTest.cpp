@@ -18,8 +18,8 @@
 #include <QUrl>
 
 #include "WindowTest.h"
-#include "ui/PhotoReaderProcess.h"
-#include "ui/Translations.h"
+#include "ui/photo/PhotoReaderProcess.h"
+#include "ui/text/Translations.h"
 
 using namespace Qt::StringLiterals;
 

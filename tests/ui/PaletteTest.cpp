@@ -7,7 +7,7 @@
 #include <QPalette>
 
 #include "WindowTest.h"
-#include "ui/PlatformColour.h"
+#include "ui/widgets/PlatformColour.h"
 
 namespace {
 

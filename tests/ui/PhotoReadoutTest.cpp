@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/PhotoReadout.h"
+#include "ui/photo/PhotoReadout.h"
 
 namespace {
 

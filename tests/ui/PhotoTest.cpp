@@ -22,11 +22,11 @@
 #include "QtWarningsSeen.h"
 #include "WindowTest.h"
 #include "model/ColourTable.h"
-#include "ui/PhotoBodyView.h"
-#include "ui/PhotoDialog.h"
-#include "ui/PhotoReaderProcess.h"
-#include "ui/PhotoView.h"
-#include "ui/PlatformColour.h"
+#include "ui/photo/PhotoBodyView.h"
+#include "ui/photo/PhotoDialog.h"
+#include "ui/photo/PhotoReaderProcess.h"
+#include "ui/photo/PhotoView.h"
+#include "ui/widgets/PlatformColour.h"
 
 namespace {
 

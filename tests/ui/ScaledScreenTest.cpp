@@ -5,7 +5,7 @@
 // device-independent pixel wide.
 
 #include "WindowTest.h"
-#include "ui/PlatformColour.h"
+#include "ui/widgets/PlatformColour.h"
 
 namespace {
 

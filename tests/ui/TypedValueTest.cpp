@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/TypedValue.h"
+#include "ui/text/TypedValue.h"
 
 using namespace Qt::StringLiterals;
 

@@ -26,10 +26,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/Image.h"
-#include "ui/ModalDialogs.h"
-#include "ui/StaticText.h"
 #include "ui/Unit1.h"
+#include "ui/dialogs/ModalDialogs.h"
+#include "ui/widgets/Image.h"
+#include "ui/widgets/StaticText.h"
 
 // Test failures print texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }

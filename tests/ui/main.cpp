@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "ui/Translations.h"
+#include "ui/text/Translations.h"
 
 int main(int argc, char* argv[]) {
     // Window tests run without a display unless a platform is chosen, as under Xvfb.

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#include "ui/window/MenuBar.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "ui/window/FormBuilder.h"
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+MenuBar::MenuBar(QMainWindow& window, const SharedItems& shared) : bar_(window.menuBar()) {
+    bar_->setObjectName(u"MainMenu"_s);
+    shared.saveList->setShortcut(Qt::CTRL | Qt::Key_S);
+
+    QMenu* file =
+        addMenu(u"FileMenu"_s, QCoreApplication::translate("MenuBar", "&Файл"),
+                {{shared.openPhoto, QCoreApplication::translate("MenuBar", "&Открыть фото…")},
+                 {shared.pastePhoto, QCoreApplication::translate("MenuBar", "&Вставить фото")},
+                 {shared.saveList, QCoreApplication::translate("MenuBar", "&Сохранить список…")}});
+    file->addSeparator();
+    exit_ = FormBuilder::menuItem(file, u"N8"_s, QCoreApplication::translate("MenuBar", "В&ыход"));
+    exit_->setShortcut(Qt::CTRL | Qt::Key_Q);
+
+    addMenu(u"EditMenu"_s, QCoreApplication::translate("MenuBar", "&Правка"),
+            {{shared.coloursByValue, QCoreApplication::translate("MenuBar", "&Цвета по номиналу…")},
+             {shared.smdCode, QCoreApplication::translate("MenuBar", "SMD-ко&д…")},
+             {shared.copyList, QCoreApplication::translate("MenuBar", "&Копировать список")},
+             {shared.clearList, QCoreApplication::translate("MenuBar", "&Очистить список")}});
+
+    QMenu* help = addMenu(u"HelpMenu"_s, QCoreApplication::translate("MenuBar", "&Справка"), {});
+    help_ = FormBuilder::menuItem(help, u"N9"_s,
+                                  QCoreApplication::translate("MenuBar", "&Как читать полосы"));
+    help_->setShortcut(Qt::Key_F1);
+    help->addSeparator();
+    about_ = FormBuilder::menuItem(help, u"N10"_s,
+                                   QCoreApplication::translate("MenuBar", "О &программе"));
+    aboutQt_ =
+        FormBuilder::menuItem(help, u"N11"_s, QCoreApplication::translate("MenuBar", "&О Qt"));
+    about_->setMenuRole(QAction::AboutRole);
+    aboutQt_->setMenuRole(QAction::AboutQtRole);
+
+    // As in GNOME and Windows programs; Qt's menu bar only knows Alt.
+    auto* f10 = new QShortcut(Qt::Key_F10, &window);
+    f10->setObjectName(u"MenuBarKey"_s);
+    QObject::connect(f10, &QShortcut::activated, bar_, [this, file] {
+        bar_->setActiveAction(file->menuAction());
+        file->setActiveAction(file->actions().constFirst());
+    });
+}
+
+QMenu* MenuBar::addMenu(const QString& name, const QString& title,
+                        const std::vector<std::pair<QAction*, QString>>& sharedItems) {
+    QMenu* menu = bar_->addMenu(title);
+    menu->setObjectName(name);
+    std::vector<std::pair<QAction*, QString>> contextTexts;
+    for (const auto& [item, barText] : sharedItems) {
+        menu->addAction(item);
+        contextTexts.emplace_back(item, item->text());
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [sharedItems] {
+        for (const auto& [item, text] : sharedItems) item->setText(text);
+    });
+    QObject::connect(menu, &QMenu::aboutToHide, menu, [contextTexts] {
+        for (const auto& [item, text] : contextTexts) item->setText(text);
+    });
+    return menu;
+}
+
+}  // namespace ui
