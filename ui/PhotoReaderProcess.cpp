@@ -33,6 +33,9 @@ QString RefusalReason(const QByteArray& output, const QString& path) {
     return {};
 }
 
+// A reader's answer is a few kilobytes; one that prints more than this is stopped unread.
+constexpr qint64 kLongestAnswer = 1 << 20;
+
 }  // namespace
 
 PhotoReaderCommand CurrentPhotoReaderCommand() {
@@ -52,8 +55,12 @@ void PhotoReaderProcess::start(const QString& path) {
     stop();
     const PhotoReaderCommand command = CurrentPhotoReaderCommand();
     path_ = path;
+    output_.clear();
+    errors_.clear();
     process_ = new QProcess(this);
     connect(process_, &QProcess::finished, this, &PhotoReaderProcess::finish);
+    connect(process_, &QProcess::readyReadStandardOutput, this, &PhotoReaderProcess::take);
+    connect(process_, &QProcess::readyReadStandardError, this, &PhotoReaderProcess::take);
     connect(process_, &QProcess::errorOccurred, this,
             [this, program = command.program](auto error) {
                 if (error == QProcess::FailedToStart) {
@@ -75,9 +82,19 @@ void PhotoReaderProcess::stop() {
     process->deleteLater();
 }
 
+// The output is taken as it comes, so that little more than the longest answer is ever held.
+bool PhotoReaderProcess::take() {
+    output_ += process_->readAllStandardOutput();
+    errors_ += process_->readAllStandardError();
+    if (output_.size() <= kLongestAnswer && errors_.size() <= kLongestAnswer) return true;
+    fail(tr("ответ программы чтения фото слишком длинный"));
+    return false;
+}
+
 void PhotoReaderProcess::finish(int exitCode, QProcess::ExitStatus status) {
-    const QByteArray output = process_->readAllStandardOutput();
-    const QString error = RefusalReason(process_->readAllStandardError(), path_);
+    if (!take()) return;
+    const QByteArray output = std::exchange(output_, {});
+    const QString error = RefusalReason(std::exchange(errors_, {}), path_);
     if (status != QProcess::NormalExit) return fail(tr("Чтение фото прервалось, не дав ответа"));
     if (exitCode == 1) {
         return fail(error.isEmpty() ? tr("Фото не читается")

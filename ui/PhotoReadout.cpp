@@ -18,6 +18,9 @@ namespace ui {
 
 namespace {
 
+// The dialog shows five; the reader proposes no more.
+constexpr qsizetype kMostProposals = 5;
+
 // The colour number of a reader's colour name; 0 for any other value.
 int ColourNamed(const QJsonValue& name) {
     const QString text = name.toString();
@@ -112,6 +115,7 @@ std::optional<PhotoReadout> ReadPhotoReadout(const QByteArray& json,
     readout.body = PolygonOf(top["body"_L1]);
     const QList<BandMark> foundMarks = MarksOf(top["band_marks"_L1].toArray());
     for (const QJsonValue& entry : top["proposals"_L1].toArray()) {
+        if (readout.proposals.size() == kMostProposals) break;
         if (auto proposal = ProposalOf(entry.toObject(), foundMarks, decimalSeparator)) {
             readout.proposals.append(std::move(*proposal));
         }

@@ -332,6 +332,42 @@ TEST_F(PhotoTest, AFileOrAReaderThatFailsIsExplained) {
     }
 }
 
+// The window reads no more of the reader's answer than it shows: five proposals of a long
+// list, and a reader that prints more than a megabyte is stopped.
+TEST_F(PhotoTest, AReaderThatPrintsTooMuchIsCutShortOrStopped) {
+    struct Case {
+        const char* file;
+        qsizetype rows;
+        QString message;
+    };
+    const Case cases[] = {
+        {"many.png", 5, "Выберите верное чтение (лучшее — первое) и нажмите OK."},
+        {"huge.png", 0, "ответ программы чтения фото слишком длинный"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        openAndRefresh();
+        QString said;
+        qsizetype rowCount = -1;
+        bool readerLeft = true;
+        answerNext(afterReading(
+            [&](QDialog& dialog) {
+                said = status(dialog);
+                rowCount = proposals(dialog)->count();
+                const auto children = dialog.findChildren<QProcess*>();
+                readerLeft = std::any_of(children.begin(), children.end(), [](QProcess* process) {
+                    return process->state() != QProcess::NotRunning;
+                });
+            },
+            false));
+        window->OpenPhoto(photo(test.file));
+        EXPECT_EQ(said, test.message);
+        EXPECT_EQ(rowCount, test.rows);
+        EXPECT_FALSE(readerLeft);
+        shown.clear();
+    }
+}
+
 TEST_F(PhotoTest, TheMenuItemAndCtrlOAskForAFile) {
     openAndRefresh();
     const QList<QAction*> items = child<QMenu>("PopupMenu2")->actions();
