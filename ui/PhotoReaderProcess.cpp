@@ -2,6 +2,7 @@
 #include "ui/PhotoReaderProcess.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <utility>
 
 #include "ui/DecimalSeparator.h"
@@ -55,12 +56,14 @@ void PhotoReaderProcess::start(const QString& path) {
     stop();
     const PhotoReaderCommand command = CurrentPhotoReaderCommand();
     path_ = path;
-    output_.clear();
-    errors_.clear();
     process_ = new QProcess(this);
     connect(process_, &QProcess::finished, this, &PhotoReaderProcess::finish);
-    connect(process_, &QProcess::readyReadStandardOutput, this, &PhotoReaderProcess::take);
-    connect(process_, &QProcess::readyReadStandardError, this, &PhotoReaderProcess::take);
+    for (const auto printed :
+         {&QProcess::readyReadStandardOutput, &QProcess::readyReadStandardError}) {
+        connect(process_, printed, this, [this] {
+            if (printedTooMuch()) failTooLong();
+        });
+    }
     connect(process_, &QProcess::errorOccurred, this,
             [this, program = command.program](auto error) {
                 if (error == QProcess::FailedToStart) {
@@ -82,19 +85,22 @@ void PhotoReaderProcess::stop() {
     process->deleteLater();
 }
 
-// The output is taken as it comes, so that little more than the longest answer is ever held.
-bool PhotoReaderProcess::take() {
-    output_ += process_->readAllStandardOutput();
-    errors_ += process_->readAllStandardError();
-    if (output_.size() <= kLongestAnswer && errors_.size() <= kLongestAnswer) return true;
-    fail(tr("ответ программы чтения фото слишком длинный"));
-    return false;
+// QProcess keeps what the reader prints until it is read, so what it holds is what the
+// reader has printed.
+bool PhotoReaderProcess::printedTooMuch() {
+    const qint64 output = process_->bytesAvailable();
+    process_->setReadChannel(QProcess::StandardError);
+    const qint64 errors = process_->bytesAvailable();
+    process_->setReadChannel(QProcess::StandardOutput);
+    return std::max(output, errors) > kLongestAnswer;
 }
 
+void PhotoReaderProcess::failTooLong() { fail(tr("ответ программы чтения фото слишком длинный")); }
+
 void PhotoReaderProcess::finish(int exitCode, QProcess::ExitStatus status) {
-    if (!take()) return;
-    const QByteArray output = std::exchange(output_, {});
-    const QString error = RefusalReason(std::exchange(errors_, {}), path_);
+    if (printedTooMuch()) return failTooLong();
+    const QByteArray output = process_->readAllStandardOutput();
+    const QString error = RefusalReason(process_->readAllStandardError(), path_);
     if (status != QProcess::NormalExit) return fail(tr("Чтение фото прервалось, не дав ответа"));
     if (exitCode == 1) {
         return fail(error.isEmpty() ? tr("Фото не читается")

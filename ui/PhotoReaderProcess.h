@@ -45,14 +45,14 @@ class PhotoReaderProcess : public QObject {
     void failed(const QString& message);  // in Russian, one line
 
   private:
-    // Takes what the reader has printed; false, after failing, when that is too much.
-    bool take();
+    // Whether the reader has printed more than any answer holds: it is then stopped unread.
+    bool printedTooMuch();
+    void failTooLong();
     void finish(int exitCode, QProcess::ExitStatus status);
     void fail(const QString& message);
 
     QProcess* process_ = nullptr;
-    QString path_;                // of the photo being read
-    QByteArray output_, errors_;  // what the reader has printed so far
+    QString path_;  // of the photo being read
 };
 
 }  // namespace ui
