@@ -3,7 +3,9 @@
 
 // The photo in the photo dialog, scaled to fit and centred, with the found resistor outlined
 // and each found band marked by a label in its colour that names it. The photo is decoded off
-// the GUI thread; until then, or where Qt cannot decode it, the marks lie on an empty frame.
+// the GUI thread, and only a file the photo reader would read (PhotoViewFile.h); until then,
+// or where it is not decoded, the marks lie on an empty frame. Nothing waits for a decoding:
+// a new photo forgets the one before, and the view goes without waiting.
 
 #include <QImage>
 #include <QList>
@@ -12,8 +14,9 @@
 #include <QString>
 #include <QWidget>
 
-class QThread;
+#include <optional>
 
+#include "ui/OffThread.h"
 #include "ui/PhotoReadout.h"
 
 namespace ui {
@@ -23,7 +26,7 @@ class PhotoView : public QWidget {
 
   public:
     explicit PhotoView(QWidget* parent);
-    // Waits for a decoding still running.
+    // Never waits for a decoding still running.
     ~PhotoView() override;
 
     // Starts decoding the photo to show, at no more than the screen needs. The outline and
@@ -45,10 +48,13 @@ class PhotoView : public QWidget {
         QSize fullSize;  // the photo's size in the file, upright
     };
     static Decoded Decode(const QString& path);
+    // Starts decoding the photo a load left waiting, unless enough decodings run.
+    void decodeWaiting();
     void describe();
 
-    QList<QThread*> decodings_;
-    int generation_ = 0;  // of the last load; an older decoding's photo is dropped
+    OffThread decodings_;
+    std::optional<QString> waiting_;  // the last load's photo, while no decoding took it
+    int generation_ = 0;              // of the last load; an older decoding's photo is dropped
     QImage photo_;
     QSize fullSize_;
     QSize markedSize_;  // the reader's size of the photo; empty: the photo's own

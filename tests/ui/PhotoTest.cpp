@@ -49,15 +49,6 @@ class PhotoTest : public WindowTest {
         WindowTest::TearDown();
     }
 
-    // A plain grey picture under this name in the working directory.
-    QString photo(const QString& name) const {
-        const QString path = directory.filePath(name);
-        QImage image(640, 480, QImage::Format_RGB32);
-        image.fill(QColor(128, 128, 128));
-        EXPECT_TRUE(image.save(path, "PNG"));
-        return path;
-    }
-
     static QListWidget* proposals(QDialog& dialog) {
         return dialog.findChild<QListWidget*>("PhotoProposals");
     }
