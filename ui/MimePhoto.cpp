@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "ui/MimePhoto.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QMimeData>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <utility>
 
 #include "ui/ErrorBox.h"
 
@@ -17,6 +22,25 @@ using namespace Qt::StringLiterals;
 namespace ui {
 
 namespace {
+
+// Qt's PNG writer turns a quality of 85 into zlib's level 1.
+constexpr int kFastestPngQuality = 85;
+
+// A file that takes no more once the write is called off: what is still written goes nowhere,
+// so that a copy no longer wanted takes no more room and its encoder ends without a complaint.
+class CancellableFile : public QFile {
+  public:
+    explicit CancellableFile(const std::atomic<bool>& cancelled) : cancelled_(cancelled) {}
+    ~CancellableFile() override { close(); }
+
+  protected:
+    qint64 writeData(const char* data, qint64 size) override {
+        return cancelled_ ? size : QFile::writeData(data, size);
+    }
+
+  private:
+    const std::atomic<bool>& cancelled_;
+};
 
 // The reader decodes photos with Qt's image readers, so it opens what they open.
 const QStringList& PhotoSuffixes() {
@@ -52,32 +76,49 @@ QStringList PhotoFilePatterns() {
     return patterns;
 }
 
-MimePhoto::MimePhoto(QString path, std::unique_ptr<QTemporaryFile> copy)
-    : path_(std::move(path)), copy_(std::move(copy)) {}
+MimePhoto::MimePhoto(QString path, std::unique_ptr<QTemporaryFile> copy, QImage image)
+    : path_(std::move(path)), copy_(std::move(copy)), image_(std::move(image)) {}
 MimePhoto::MimePhoto(MimePhoto&&) noexcept = default;
 MimePhoto& MimePhoto::operator=(MimePhoto&&) noexcept = default;
 MimePhoto::~MimePhoto() = default;
 
 bool MimePhoto::Holds(const QMimeData& data) { return PictureFileIn(data) || data.hasImage(); }
 
+QString MimePhoto::CopyFailure() {
+    return QCoreApplication::translate(
+        "MimePhoto", "Не удалось записать изображение из буфера обмена во временный файл %1");
+}
+
 std::optional<MimePhoto> MimePhoto::From(const QMimeData& data) {
     if (auto file = PictureFileIn(data)) return MimePhoto(*file);
     if (!data.hasImage()) return std::nullopt;
-    const QImage image = qvariant_cast<QImage>(data.imageData());
+    QImage image = qvariant_cast<QImage>(data.imageData());
     if (image.isNull()) return std::nullopt;
     const QString pattern = QDir::temp().filePath(u"rezistika-photo-XXXXXX.png"_s);
     auto copy = std::make_unique<QTemporaryFile>(pattern);
-    // Written in full and closed before the reader sees it.
-    if (!copy->open() || !image.save(copy.get(), "PNG") || !copy->flush()) {
-        throw FileError(
-            QCoreApplication::translate(
-                "MimePhoto",
-                "Не удалось записать изображение из буфера обмена во временный файл %1"),
-            copy->fileName().isEmpty() ? pattern : copy->fileName());
-    }
-    copy->close();
+    if (!copy->open()) throw FileError(CopyFailure(), pattern);
     QString path = copy->fileName();
-    return MimePhoto(std::move(path), std::move(copy));
+    return MimePhoto(std::move(path), std::move(copy), std::move(image));
+}
+
+MimePhoto::CopyWriter MimePhoto::copyWriter() const {
+    if (!unwritten()) return {};
+    // A descriptor of its own, as the temporary file is this thread's object.
+    auto descriptor = std::make_shared<int>(::fcntl(copy_->handle(), F_DUPFD_CLOEXEC, 0));
+    return [descriptor, image = image_](const std::atomic<bool>& cancelled) {
+        const int handle = std::exchange(*descriptor, -1);
+        if (handle < 0) return false;
+        CancellableFile file(cancelled);
+        if (!file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(handle);
+            return false;
+        }
+        // The fastest compression: the copy is read once, at once.
+        QImageWriter writer(&file, "png");
+        writer.setQuality(kFastestPngQuality);
+        // Written in full and closed before the reader sees it.
+        return writer.write(image) && file.flush() && !cancelled;
+    };
 }
 
 }  // namespace ui

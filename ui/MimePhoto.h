@@ -3,9 +3,14 @@
 
 // A photo handed over by a drop or the clipboard, as a file the reader can open: a picture
 // file of its own, or a temporary copy of an image that comes without one, removed with this.
+// The copy is written apart (copyWriter), so that a large image's PNG is written off the GUI
+// thread.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,9 +24,9 @@ QStringList PhotoFilePatterns();
 
 class MimePhoto {
   public:
-    // The first local picture file the data names, else its image written to a temporary
-    // file; empty when it holds neither. Throws FileError when the copy cannot be
-    // written.
+    // The first local picture file the data names, else its image with the temporary file
+    // it is to be written to; empty when it holds neither. Throws FileError when the
+    // temporary file cannot be made.
     static std::optional<MimePhoto> From(const QMimeData& data);
     // Whether the data names a local picture file or holds an image.
     static bool Holds(const QMimeData& data);
@@ -31,12 +36,24 @@ class MimePhoto {
     ~MimePhoto();
 
     const QString& path() const { return path_; }
+    // Whether path() is a copy still to be written.
+    bool unwritten() const { return !image_.isNull(); }
+
+    // Writes the image to path() as a PNG file, whole or not at all; false when it cannot be
+    // written, or once `cancelled` is set. It holds what it needs, so it runs on any thread,
+    // and uses no GUI.
+    using CopyWriter = std::function<bool(const std::atomic<bool>& cancelled)>;
+    // Empty for a picture file of its own.
+    CopyWriter copyWriter() const;
+    // The error box's text for a copy that could not be written, with %1 for its path.
+    static QString CopyFailure();
 
   private:
-    explicit MimePhoto(QString path, std::unique_ptr<QTemporaryFile> copy = {});
+    explicit MimePhoto(QString path, std::unique_ptr<QTemporaryFile> copy = {}, QImage image = {});
 
     QString path_;
     std::unique_ptr<QTemporaryFile> copy_;
+    QImage image_;  // to be written to the copy
 };
 
 }  // namespace ui

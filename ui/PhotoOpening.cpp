@@ -30,7 +30,8 @@ PhotoOpening::PhotoOpening(const FormBuilder& build, QMenu& menu, const BandsEnt
       // A text field that has the focus takes Ctrl+V for itself.
       pasteItem_(build.menuItem(&menu, u"N7"_s,
                                 QCoreApplication::translate("PhotoOpening", "Вставить фото"),
-                                QKeySequence::Paste)) {
+                                QKeySequence::Paste)),
+      writing_(form_) {
     form_.setAcceptDrops(true);
 }
 
@@ -88,6 +89,10 @@ void PhotoOpening::open(const QString& path) {
     if (RunModal(reading) != QDialog::Accepted) return;
     const PhotoProposal& chosen = reading.chosen();
     entry_.enter(chosen.bandCount, chosen.bands);
+}
+
+void PhotoOpening::openWhenWhole(MimePhoto photo, const MimePhotoWriting::Open& open) {
+    writing_.open(std::move(photo), open);
 }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "ui/MimePhoto.h"
+#include "ui/MimePhotoWriting.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -46,6 +47,9 @@ class PhotoOpening {
     // Reads the photo in PhotoDialog; a confirmed reading switches the band count where it
     // needs another, picks its cells and shows it.
     void open(const QString& path);
+    // Calls `open` with a pasted or dropped photo's path once its file is whole: at once for
+    // a picture file, after its copy is written, off the GUI thread, for an image.
+    void openWhenWhole(MimePhoto photo, const MimePhotoWriting::Open& open);
 
   private:
     PhotoDialog& dialog();
@@ -57,6 +61,7 @@ class PhotoOpening {
     QAction* pasteItem_;
     PhotoDialog* dialog_ = nullptr;      // built when first needed
     QFileDialog* openDialog_ = nullptr;  // built when first needed
+    MimePhotoWriting writing_;
 };
 
 }  // namespace ui

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -16,6 +18,8 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QUrl>
+#include <algorithm>
+#include <iostream>
 
 #include "WindowTest.h"
 #include "model/ColourTable.h"
@@ -443,16 +447,20 @@ TEST_F(PhotoTest, CtrlVOpensAPictureFileOrAnImageOnTheClipboard) {
     clipboard->setImage(image);
     QString copy;
     bool copyExisted = false;
+    QImage copied;
     answerNext(afterReading(
         [&](QDialog& dialog) {
             copy = dialog.windowTitle().section(": ", 1);
             copyExisted = QFileInfo::exists(QDir::temp().filePath(copy));
+            copied = QImage(QDir::temp().filePath(copy));
         },
         false));
     press(Qt::Key_V);
+    waitForDialogs(2);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(copy.startsWith("rezistika-photo-") && copy.endsWith(".png")) << copy.toStdString();
     EXPECT_TRUE(copyExisted);
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), image) << "written whole";
     EXPECT_FALSE(QFileInfo::exists(QDir::temp().filePath(copy)));
 
     // Without a photo on the clipboard Ctrl+V says so.
@@ -479,6 +487,67 @@ TEST_F(PhotoTest, CtrlVOpensAPictureFileOrAnImageOnTheClipboard) {
     press(Qt::Key_V);
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "12");
+}
+
+// A large image pasted or dropped without a file is written off the GUI thread: the window
+// answers throughout, and the dialog opens on the whole copy.
+TEST_F(PhotoTest, ALargeImagePastedOrDroppedNeverHoldsTheWindow) {
+    openAndRefresh();
+    // A photo's worth of noise, which compresses as slowly as a photo does.
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) line[x] = noise = noise * 1664525u + 1013904223u;
+    }
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "dropped" : "pasted");
+        shown.clear();
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer ticks;
+        ticks.setInterval(10);
+        QObject::connect(&ticks, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        QSize copiedSize;
+        answerNext([&](QDialog& dialog) {
+            copiedSize =
+                QImageReader(QDir::temp().filePath(dialog.windowTitle().section(": ", 1))).size();
+            dialog.reject();
+            return dialog.result();
+        });
+        auto* data = new QMimeData;
+        data->setImageData(image);
+        std::unique_ptr<QMimeData> dropped;
+        if (!drop) {
+            QGuiApplication::clipboard()->setMimeData(data);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        } else {
+            dropped.reset(data);
+        }
+        sinceTick.start();
+        ticks.start();
+        if (drop) {
+            QDragEnterEvent entered(QPoint(300, 300), Qt::CopyAction, dropped.get(), Qt::LeftButton,
+                                    {});
+            QApplication::sendEvent(window.get(), &entered);
+            QDropEvent event(QPointF(300, 300), Qt::CopyAction, dropped.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(window.get(), &event);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !shown.empty(); }, 60000));
+        ticks.stop();
+        longestGap = std::max(longestGap, sinceTick.elapsed());
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].objectName, "PhotoDialog");
+        EXPECT_EQ(copiedSize, image.size());
+        // The window answers within 100 ms; twice that on a loaded machine.
+        EXPECT_LT(longestGap, 200) << "ms without an answer";
+        std::cout << (drop ? "dropped" : "pasted") << ": the longest stall " << longestGap
+                  << " ms\n";
+    }
 }
 
 // A photo of the test rig through the real reader, `rezistika --read-photo`: the resistor is
