@@ -34,6 +34,9 @@ QString RefusalReason(const QByteArray& output, const QString& path) {
     return {};
 }
 
+// A killed reader has ended by then, unless the system holds it.
+constexpr int kKilledEndsWithin = 200;  // ms
+
 // A reader's answer is a few kilobytes; one that prints more than this is stopped unread.
 constexpr qint64 kLongestAnswer = 1 << 20;
 
@@ -79,7 +82,13 @@ void PhotoReaderProcess::stop() {
     process->disconnect(this);
     if (process->state() != QProcess::NotRunning) {
         process->kill();
-        process->waitForFinished();
+        if (!process->waitForFinished(kKilledEndsWithin)) {
+            // Stuck where a kill cannot reach it yet (a file on a stalled mount): left to end
+            // on its own and never waited for, not even by its destructor.
+            process->setParent(nullptr);
+            connect(process, &QProcess::finished, process, &QObject::deleteLater);
+            return;
+        }
     }
     // Stopping may happen inside one of the process's own signals.
     process->deleteLater();
