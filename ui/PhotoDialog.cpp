@@ -113,9 +113,13 @@ void PhotoDialog::showFailure(const QString& message) {
     showStatus(message);
 }
 
-// The status is told to screen readers at once.
+// The status is told to screen readers at once. A reason the reader words at length is cut
+// short, whole in the tool tip, so that the dialog keeps to the screen.
 void PhotoDialog::showStatus(const QString& text) {
-    status_->setText(text);
+    constexpr qsizetype kLongestStatus = 300;
+    const bool cut = text.size() > kLongestStatus;
+    status_->setText(cut ? text.first(kLongestStatus - 1) + u'…' : text);
+    status_->setToolTip(cut ? text : QString());
     QAccessibleEvent alert(status_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }

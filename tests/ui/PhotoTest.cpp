@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScreen>
 #include <QUrl>
 #include <algorithm>
 #include <iostream>
@@ -287,6 +288,34 @@ TEST_F(PhotoTest, NoResistorFoundSaysWhyAndOkDoesNothing) {
     EXPECT_FALSE(okEnabled);
     EXPECT_FALSE(closedByOk);
     EXPECT_EQ(state(), before);
+}
+
+// A reason longer than the dialog has room for is cut short with «…», whole in the tool tip;
+// the dialog stays on the screen.
+TEST_F(PhotoTest, AReasonTooLongForTheDialogIsCut) {
+    openAndRefresh();
+    QRect screen, frame;
+    QString said, tip;
+    answerNext([&](QDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        waitForReading(dialog);
+        QApplication::processEvents();
+        screen = dialog.screen()->availableGeometry();
+        frame = dialog.frameGeometry();
+        said = status(dialog);
+        tip = dialog.findChild<QLabel*>("PhotoStatus")->toolTip();
+        dialog.reject();
+        return dialog.result();
+    });
+    window->OpenPhoto(photo("long-reason.png"));
+    EXPECT_LE(frame.height(), screen.height());
+    EXPECT_LE(frame.width(), screen.width());
+    EXPECT_TRUE(said.startsWith("Резистор не найден. на снимке слишком много всего"))
+        << said.left(80).toStdString();
+    EXPECT_TRUE(said.endsWith(u'…')) << said.right(20).toStdString();
+    EXPECT_LT(said.size(), 1000);
+    EXPECT_TRUE(tip.startsWith("Резистор не найден. ") && tip.size() > 9000) << tip.size();
 }
 
 TEST_F(PhotoTest, AFileOrAReaderThatFailsIsExplained) {
