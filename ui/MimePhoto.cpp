@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <new>
 #include <utility>
 
 #include "ui/ErrorBox.h"
@@ -113,11 +114,15 @@ MimePhoto::CopyWriter MimePhoto::copyWriter() const {
             ::close(handle);
             return false;
         }
-        // The fastest compression: the copy is read once, at once.
-        QImageWriter writer(&file, "png");
-        writer.setQuality(kFastestPngQuality);
-        // Written in full and closed before the reader sees it.
-        return writer.write(image) && file.flush() && !cancelled;
+        try {
+            // The fastest compression: the copy is read once, at once.
+            QImageWriter writer(&file, "png");
+            writer.setQuality(kFastestPngQuality);
+            // Written in full and closed before the reader sees it.
+            return writer.write(image) && file.flush() && !cancelled;
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
     };
 }
 
