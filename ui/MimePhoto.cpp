@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMimeData>
+#include <QMimeDatabase>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <new>
@@ -66,6 +67,16 @@ std::optional<QString> PictureFileIn(const QMimeData& data) {
     return std::nullopt;
 }
 
+// The first picture file format the data carries encoded that the reader reads, as the
+// program it came from wrote it; empty for none.
+QString EncodedPictureIn(const QMimeData& data) {
+    const QList<QByteArray> readable = QImageReader::supportedMimeTypes();
+    for (const QString& format : data.formats()) {
+        if (readable.contains(format.toLatin1())) return format;
+    }
+    return {};
+}
+
 }  // namespace
 
 QStringList PhotoFilePatterns() {
@@ -77,13 +88,19 @@ QStringList PhotoFilePatterns() {
     return patterns;
 }
 
-MimePhoto::MimePhoto(QString path, std::unique_ptr<QTemporaryFile> copy, QImage image)
-    : path_(std::move(path)), copy_(std::move(copy)), image_(std::move(image)) {}
+MimePhoto::MimePhoto(QString path, std::unique_ptr<QTemporaryFile> copy, QImage image,
+                     QByteArray encoded)
+    : path_(std::move(path)),
+      copy_(std::move(copy)),
+      image_(std::move(image)),
+      encoded_(std::move(encoded)) {}
 MimePhoto::MimePhoto(MimePhoto&&) noexcept = default;
 MimePhoto& MimePhoto::operator=(MimePhoto&&) noexcept = default;
 MimePhoto::~MimePhoto() = default;
 
-bool MimePhoto::Holds(const QMimeData& data) { return PictureFileIn(data) || data.hasImage(); }
+bool MimePhoto::Holds(const QMimeData& data) {
+    return PictureFileIn(data) || data.hasImage() || !EncodedPictureIn(data).isEmpty();
+}
 
 QString MimePhoto::CopyFailure() {
     return QCoreApplication::translate(
@@ -92,27 +109,38 @@ QString MimePhoto::CopyFailure() {
 
 std::optional<MimePhoto> MimePhoto::From(const QMimeData& data) {
     if (auto file = PictureFileIn(data)) return MimePhoto(*file);
-    if (!data.hasImage()) return std::nullopt;
-    QImage image = qvariant_cast<QImage>(data.imageData());
-    if (image.isNull()) return std::nullopt;
-    const QString pattern = QDir::temp().filePath(u"rezistika-photo-XXXXXX.png"_s);
+    // Its own bytes where it comes with them: nothing to decode or encode again.
+    const QString format = EncodedPictureIn(data);
+    QByteArray encoded = format.isEmpty() ? QByteArray() : data.data(format);
+    QImage image;
+    if (encoded.isEmpty()) {
+        if (!data.hasImage()) return std::nullopt;
+        image = qvariant_cast<QImage>(data.imageData());
+        if (image.isNull()) return std::nullopt;
+    }
+    const QString suffix =
+        encoded.isEmpty() ? u"png"_s : QMimeDatabase().mimeTypeForName(format).preferredSuffix();
+    const QString pattern = QDir::temp().filePath(u"rezistika-photo-XXXXXX."_s + suffix);
     auto copy = std::make_unique<QTemporaryFile>(pattern);
     if (!copy->open()) throw FileError(CopyFailure(), pattern);
     QString path = copy->fileName();
-    return MimePhoto(std::move(path), std::move(copy), std::move(image));
+    return MimePhoto(std::move(path), std::move(copy), std::move(image), std::move(encoded));
 }
 
 MimePhoto::CopyWriter MimePhoto::copyWriter() const {
     if (!unwritten()) return {};
     // A descriptor of its own, as the temporary file is this thread's object.
     auto descriptor = std::make_shared<int>(::fcntl(copy_->handle(), F_DUPFD_CLOEXEC, 0));
-    return [descriptor, image = image_](const std::atomic<bool>& cancelled) {
+    return [descriptor, image = image_, encoded = encoded_](const std::atomic<bool>& cancelled) {
         const int handle = std::exchange(*descriptor, -1);
         if (handle < 0) return false;
         CancellableFile file(cancelled);
         if (!file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
             ::close(handle);
             return false;
+        }
+        if (!encoded.isEmpty()) {
+            return file.write(encoded) == encoded.size() && file.flush() && !cancelled;
         }
         try {
             // The fastest compression: the copy is read once, at once.

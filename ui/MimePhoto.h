@@ -6,6 +6,7 @@
 // The copy is written apart (copyWriter), so that a large image's PNG is written off the GUI
 // thread.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -24,11 +25,12 @@ QStringList PhotoFilePatterns();
 
 class MimePhoto {
   public:
-    // The first local picture file the data names, else its image with the temporary file
-    // it is to be written to; empty when it holds neither. Throws FileError when the
-    // temporary file cannot be made.
+    // The first local picture file the data names, else its picture (the encoded file the
+    // program it came from offers, else its image) with the temporary file it is to be
+    // written to; empty when it holds neither. Throws FileError when the temporary file
+    // cannot be made.
     static std::optional<MimePhoto> From(const QMimeData& data);
-    // Whether the data names a local picture file or holds an image.
+    // Whether the data names a local picture file or holds a picture.
     static bool Holds(const QMimeData& data);
 
     MimePhoto(MimePhoto&&) noexcept;
@@ -37,9 +39,10 @@ class MimePhoto {
 
     const QString& path() const { return path_; }
     // Whether path() is a copy still to be written.
-    bool unwritten() const { return !image_.isNull(); }
+    bool unwritten() const { return !image_.isNull() || !encoded_.isEmpty(); }
 
-    // Writes the image to path() as a PNG file, whole or not at all; false when it cannot be
+    // Writes the picture to path(), an image as a PNG file, whole or not at all; false when it
+    // cannot be
     // written, or once `cancelled` is set. It holds what it needs, so it runs on any thread,
     // and uses no GUI.
     using CopyWriter = std::function<bool(const std::atomic<bool>& cancelled)>;
@@ -49,11 +52,13 @@ class MimePhoto {
     static QString CopyFailure();
 
   private:
-    explicit MimePhoto(QString path, std::unique_ptr<QTemporaryFile> copy = {}, QImage image = {});
+    explicit MimePhoto(QString path, std::unique_ptr<QTemporaryFile> copy = {}, QImage image = {},
+                       QByteArray encoded = {});
 
     QString path_;
     std::unique_ptr<QTemporaryFile> copy_;
-    QImage image_;  // to be written to the copy
+    QImage image_;        // to be written to the copy as a PNG file
+    QByteArray encoded_;  // or a picture file's bytes, to be written as they are
 };
 
 }  // namespace ui

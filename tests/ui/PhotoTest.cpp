@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -516,6 +517,33 @@ TEST_F(PhotoTest, CtrlVOpensAPictureFileOrAnImageOnTheClipboard) {
     press(Qt::Key_V);
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_EQ(child<QLineEdit>("Edit1")->text(), "12");
+}
+
+// A picture the clipboard carries as a file's bytes (as browsers and image viewers offer it)
+// is copied as those bytes, under its format's suffix, neither decoded nor encoded again.
+TEST_F(PhotoTest, APicturesOwnBytesOnTheClipboardAreCopiedAsTheyAre) {
+    openAndRefresh();
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPEG"));
+    auto* data = new QMimeData;
+    data->setData("image/jpeg", jpeg);
+    QGuiApplication::clipboard()->setMimeData(data);
+    QString copy;
+    QByteArray copied;
+    answerNext(afterReading(
+        [&](QDialog& dialog) {
+            copy = dialog.windowTitle().section(": ", 1);
+            copied = readFile(QDir::temp().filePath(copy));
+        },
+        false));
+    press(Qt::Key_V);
+    waitForDialogs(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(copy.startsWith("rezistika-photo-") && copy.endsWith(".jpg")) << copy.toStdString();
+    EXPECT_TRUE(copied == jpeg);
 }
 
 // A large image pasted or dropped without a file is written off the GUI thread: the window
