@@ -129,8 +129,14 @@ std::optional<MimePhoto> MimePhoto::From(const QMimeData& data) {
 
 MimePhoto::CopyWriter MimePhoto::copyWriter() const {
     if (!unwritten()) return {};
-    // A descriptor of its own, as the temporary file is this thread's object.
-    auto descriptor = std::make_shared<int>(::fcntl(copy_->handle(), F_DUPFD_CLOEXEC, 0));
+    // A descriptor of its own, as the temporary file is this thread's object; closed here
+    // where no write takes it.
+    const auto closeUnused = [](int* descriptor) {
+        if (*descriptor >= 0) ::close(*descriptor);
+        delete descriptor;
+    };
+    const std::shared_ptr<int> descriptor(new int(::fcntl(copy_->handle(), F_DUPFD_CLOEXEC, 0)),
+                                          closeUnused);
     return [descriptor, image = image_, encoded = encoded_](const std::atomic<bool>& cancelled) {
         const int handle = std::exchange(*descriptor, -1);
         if (handle < 0) return false;
