@@ -976,6 +976,10 @@ Save the list in UTF-8?</translation>
         <source>Чтение фото дало ответ, которого окно не понимает</source>
         <translation>Reading the photo gave an answer the window does not understand</translation>
     </message>
+    <message>
+        <source>ответ программы чтения фото слишком длинный</source>
+        <translation>the photo reader&apos;s answer is too long</translation>
+    </message>
 </context>
 <context>
     <name>ui::PhotoView</name>

@@ -182,7 +182,10 @@ void TForm1::N6Click() {
 }
 
 void TForm1::N7Click() {
-    if (const auto photo = photoOpening_->pastedPhoto()) OpenPhoto(photo->path());
+    if (auto photo = photoOpening_->pastedPhoto()) {
+        photoOpening_->openWhenWhole(std::move(*photo),
+                                     [this](const QString& path) { OpenPhoto(path); });
+    }
 }
 
 void TForm1::N8Click() { close(); }
@@ -227,6 +230,10 @@ void TForm1::dropEvent(QDropEvent* event) {
         auto photo = photoOpening_->droppedPhoto(*event);
         if (!photo) return;
         auto held = std::make_shared<ui::MimePhoto>(std::move(*photo));
-        QTimer::singleShot(0, this, ui::Guarded(this, [this, held] { OpenPhoto(held->path()); }));
+        QTimer::singleShot(0, this, ui::Guarded(this, [this, held] {
+                               photoOpening_->openWhenWhole(
+                                   std::move(*held),
+                                   [this](const QString& path) { OpenPhoto(path); });
+                           }));
     })();
 }

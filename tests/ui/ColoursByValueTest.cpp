@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 #include "WindowTest.h"
 #include "ui/widgets/PlatformColour.h"
@@ -288,6 +289,45 @@ TEST_F(ColoursByValueTest, TheDialogGrowsToShowTheWholeReason) {
     EXPECT_GT(needed, line) << "the reason takes more than one line";
     EXPECT_GE(given, needed);
     EXPECT_TRUE(aboveButtons);
+}
+
+// A reason longer than the screen is cut short with «…», whole in the tool tip and the
+// field's description; the dialog, OK and Cancel stay on the screen.
+TEST_F(ColoursByValueTest, AReasonTooLongForTheScreenIsCutAndTheDialogStaysOnIt) {
+    openAndRefresh();
+    QRect screen, dialogFrame, okButton, cancelButton;
+    QString cut, tip, described;
+    const QString entry = localNumber("4,7к 5%") + QString(" 1%").repeated(3000);
+    answerNext([&](QDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        type(dialog, entry);
+        QTest::keyClick(field(dialog), Qt::Key_Return);
+        QApplication::processEvents();
+        screen = dialog.screen()->availableGeometry();
+        dialogFrame = dialog.frameGeometry();
+        const auto globalRect = [](QWidget* widget) {
+            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        };
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        okButton = globalRect(buttons->button(QDialogButtonBox::Ok));
+        cancelButton = globalRect(buttons->button(QDialogButtonBox::Cancel));
+        cut = reason(dialog);
+        tip = dialog.findChild<QLabel*>("ValueError")->toolTip();
+        described = field(dialog)->accessibleDescription();
+        dialog.reject();
+        return dialog.result();
+    });
+    chooseFromMenu();
+    EXPECT_TRUE(screen.contains(dialogFrame))
+        << dialogFrame.x() << "," << dialogFrame.y() << " " << dialogFrame.width() << "x"
+        << dialogFrame.height() << " on " << screen.width() << "x" << screen.height();
+    EXPECT_TRUE(screen.contains(okButton));
+    EXPECT_TRUE(screen.contains(cancelButton));
+    EXPECT_TRUE(cut.endsWith("…")) << cut.right(20).toStdString();
+    EXPECT_TRUE(tip.startsWith("Лишнее в конце: ")) << tip.left(40).toStdString();
+    EXPECT_TRUE(tip.contains(QString(" 1%").repeated(2999))) << "the tool tip holds all of it";
+    EXPECT_TRUE(described == tip) << "a screen reader hears all of it";
 }
 
 TEST_F(ColoursByValueTest, EachRefusalNamesItsCause) {

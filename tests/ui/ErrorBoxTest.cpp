@@ -27,6 +27,34 @@ TEST_F(WindowTest, AnUnexpectedFailureIsShownAfterARussianLead) {
     EXPECT_EQ(shown[0].icon, QMessageBox::Critical);
 }
 
+// A message longer than the screen is cut short with «…», whole in the tool tip and the
+// details; the box stays on the screen.
+TEST_F(WindowTest, AFailureTooLongForTheScreenIsCutAndKeptWhole) {
+    const std::string words =
+        "Непредвиденная ошибка: " + QString("слово ").repeated(3000).toStdString();
+    QRect screen, frame;
+    QString text, tip, details;
+    answerNext([&](QDialog& dialog) {
+        auto& box = static_cast<QMessageBox&>(dialog);
+        box.show();
+        QCoreApplication::processEvents();
+        screen = box.screen()->availableGeometry();
+        frame = box.frameGeometry();
+        text = box.text();
+        tip = box.toolTip();
+        details = box.detailedText();
+        box.hide();
+        return int(QMessageBox::Ok);
+    });
+    ui::Guarded(nullptr, [&words] { throw std::runtime_error(words); })();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LE(frame.height(), screen.height());
+    EXPECT_LE(frame.width(), screen.width());
+    EXPECT_TRUE(text.endsWith(u'…')) << text.right(20).toStdString();
+    EXPECT_EQ(tip, ui::UnexpectedErrorText(std::runtime_error(words)));
+    EXPECT_EQ(details, tip);
+}
+
 // A directory where the settings file should be: no write can succeed, even for root.
 class FailingSaveTest : public WindowTest {
   protected:

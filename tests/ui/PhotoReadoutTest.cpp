@@ -77,12 +77,10 @@ TEST(PhotoReadoutTest, PositionsAreOptionalAndTakenOnlyWhenWhole) {
                           {"at": [6, 2], "colour": "red"}]},
           {"bands": ["green", "black", "red"],
            "band_marks": [{"at": [2, "2"], "colour": "green"}, {"at": [4, 2], "colour": "black"},
-                          {"at": [6, 2], "colour": "red"}]},
-          {"bands": ["blue", "black", "red"],
-           "band_marks": [{"at": [2, 2], "colour": "blue"}, {"at": [4, 2], "colour": "black"}]}]})");
+                          {"at": [6, 2], "colour": "red"}]}]})");
     ASSERT_TRUE(readout);
     EXPECT_EQ(readout->body, QPolygonF({{0, 0}, {10, 0}, {10, 4}, {0, 4}}));
-    ASSERT_EQ(readout->proposals.size(), 6);
+    ASSERT_EQ(readout->proposals.size(), 5);
     using Marks = std::vector<std::pair<QPointF, int>>;
     const auto marks = [&](qsizetype proposal) {
         Marks found;
@@ -97,7 +95,11 @@ TEST(PhotoReadoutTest, PositionsAreOptionalAndTakenOnlyWhenWhole) {
     EXPECT_TRUE(marks(2).empty()) << "the ones at the top are the first proposal's alone";
     EXPECT_TRUE(marks(3).empty()) << "an unknown colour drops them all";
     EXPECT_TRUE(marks(4).empty()) << "so does a point that is no pair of numbers";
-    EXPECT_TRUE(marks(5).empty()) << "and a count other than the bands'";
+    // The window reads five proposals at most, so this one comes alone.
+    const auto fewer = Read(R"({"proposals": [{"bands": ["blue", "black", "red"],
+        "band_marks": [{"at": [2, 2], "colour": "blue"}, {"at": [4, 2], "colour": "black"}]}]})");
+    ASSERT_TRUE(fewer);
+    EXPECT_TRUE(fewer->proposals[0].marks.isEmpty()) << "and a count other than the bands'";
 
     const auto bare =
         Read(R"({"body": [[0, 0], [10, 0]], "proposals": [{"bands": ["brown", "black", "red"]}]})");

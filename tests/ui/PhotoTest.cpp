@@ -5,9 +5,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -16,8 +19,11 @@
 #include <QPainter>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScreen>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
+#include <iostream>
 
 #include "QtWarningsSeen.h"
 #include "WindowTest.h"
@@ -86,15 +92,6 @@ class PhotoTest : public WindowTest {
     }
 
     QtWarningsSeen qtWarnings;
-
-    // A plain grey picture under this name in the working directory.
-    QString photo(const QString& name) const {
-        const QString path = directory.filePath(name);
-        QImage image(640, 480, QImage::Format_RGB32);
-        image.fill(QColor(128, 128, 128));
-        EXPECT_TRUE(image.save(path, "PNG"));
-        return path;
-    }
 
     // A beige body with a yellow stripe where resistor.png's second proposal and tilted.png
     // put their first band, in a colour no mark is drawn in.
@@ -370,6 +367,34 @@ TEST_F(PhotoTest, NoResistorFoundSaysWhyAndOkDoesNothing) {
     EXPECT_EQ(state(), before);
 }
 
+// A reason longer than the dialog has room for is cut short with «…», whole in the tool tip;
+// the dialog stays on the screen.
+TEST_F(PhotoTest, AReasonTooLongForTheDialogIsCut) {
+    openAndRefresh();
+    QRect screen, frame;
+    QString said, tip;
+    answerNext([&](QDialog& dialog) {
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        waitForReading(dialog);
+        QApplication::processEvents();
+        screen = dialog.screen()->availableGeometry();
+        frame = dialog.frameGeometry();
+        said = status(dialog);
+        tip = dialog.findChild<QLabel*>("PhotoStatus")->toolTip();
+        dialog.reject();
+        return dialog.result();
+    });
+    window->OpenPhoto(photo("long-reason.png"));
+    EXPECT_LE(frame.height(), screen.height());
+    EXPECT_LE(frame.width(), screen.width());
+    EXPECT_TRUE(said.startsWith("Резистор не найден. на снимке слишком много всего"))
+        << said.left(80).toStdString();
+    EXPECT_TRUE(said.endsWith(u'…')) << said.right(20).toStdString();
+    EXPECT_LT(said.size(), 1000);
+    EXPECT_TRUE(tip.startsWith("Резистор не найден. ") && tip.size() > 9000) << tip.size();
+}
+
 TEST_F(PhotoTest, AFileOrAReaderThatFailsIsExplained) {
     struct Case {
         const char* file;
@@ -410,6 +435,43 @@ TEST_F(PhotoTest, AFileOrAReaderThatFailsIsExplained) {
         EXPECT_FALSE(okEnabled);
         EXPECT_EQ(state(), before);
         useFakeReader();
+        shown.clear();
+    }
+}
+
+// The window reads no more of the reader's answer than it shows: five proposals of a long
+// list, and a reader that prints more than a megabyte is stopped.
+TEST_F(PhotoTest, AReaderThatPrintsTooMuchIsCutShortOrStopped) {
+    struct Case {
+        const char* file;
+        qsizetype rows;
+        QString message;
+    };
+    const Case cases[] = {
+        {"many.png", 5,
+         "Выберите верное чтение (лучшее — первое), поправьте полосы, если нужно, и нажмите OK."},
+        {"endless.png", 0, "ответ программы чтения фото слишком длинный"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        openAndRefresh();
+        QString said;
+        qsizetype rowCount = -1;
+        bool readerLeft = true;
+        answerNext(afterReading(
+            [&](QDialog& dialog) {
+                said = status(dialog);
+                rowCount = proposals(dialog)->count();
+                const auto children = dialog.findChildren<QProcess*>();
+                readerLeft = std::any_of(children.begin(), children.end(), [](QProcess* process) {
+                    return process->state() != QProcess::NotRunning;
+                });
+            },
+            false));
+        window->OpenPhoto(photo(test.file));
+        EXPECT_EQ(said, test.message);
+        EXPECT_EQ(rowCount, test.rows);
+        EXPECT_FALSE(readerLeft);
         shown.clear();
     }
 }
@@ -498,16 +560,20 @@ TEST_F(PhotoTest, CtrlVOpensAPictureFileOrAnImageOnTheClipboard) {
     clipboard->setImage(image);
     QString copy;
     bool copyExisted = false;
+    QImage copied;
     answerNext(afterReading(
         [&](QDialog& dialog) {
             copy = dialog.windowTitle().section(": ", 1);
             copyExisted = QFileInfo::exists(QDir::temp().filePath(copy));
+            copied = QImage(QDir::temp().filePath(copy));
         },
         false));
     press(Qt::Key_V);
+    waitForDialogs(2);
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(copy.startsWith("rezistika-photo-") && copy.endsWith(".png")) << copy.toStdString();
     EXPECT_TRUE(copyExisted);
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), image) << "written whole";
     EXPECT_FALSE(QFileInfo::exists(QDir::temp().filePath(copy)));
 
     // Without a photo on the clipboard Ctrl+V says so.
@@ -741,6 +807,94 @@ TEST_F(PhotoTest, EnterByHandLeavesTheFocusInTheGrid) {
     EXPECT_EQ(window->focusWidget(), cell(1, chosen != 0 ? chosen : Brown))
         << "the first column's chosen cell, else its first shown one";
     EXPECT_EQ(state(), before);
+}
+
+// A picture the clipboard carries as a file's bytes (as browsers and image viewers offer it)
+// is copied as those bytes, under its format's suffix, neither decoded nor encoded again.
+TEST_F(PhotoTest, APicturesOwnBytesOnTheClipboardAreCopiedAsTheyAre) {
+    openAndRefresh();
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "JPEG"));
+    auto* data = new QMimeData;
+    data->setData("image/jpeg", jpeg);
+    QGuiApplication::clipboard()->setMimeData(data);
+    QString copy;
+    QByteArray copied;
+    answerNext(afterReading(
+        [&](QDialog& dialog) {
+            copy = dialog.windowTitle().section(": ", 1);
+            copied = readFile(QDir::temp().filePath(copy));
+        },
+        false));
+    press(Qt::Key_V);
+    waitForDialogs(1);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(copy.startsWith("rezistika-photo-") && copy.endsWith(".jpg")) << copy.toStdString();
+    EXPECT_TRUE(copied == jpeg);
+}
+
+// A large image pasted or dropped without a file is written off the GUI thread: the window
+// answers throughout, and the dialog opens on the whole copy.
+TEST_F(PhotoTest, ALargeImagePastedOrDroppedNeverHoldsTheWindow) {
+    openAndRefresh();
+    // A photo's worth of noise, which compresses as slowly as a photo does.
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    quint32 noise = 12345;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) line[x] = noise = noise * 1664525u + 1013904223u;
+    }
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "dropped" : "pasted");
+        shown.clear();
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer ticks;
+        ticks.setInterval(10);
+        QObject::connect(&ticks, &QTimer::timeout,
+                         [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+        QSize copiedSize;
+        answerNext([&](QDialog& dialog) {
+            copiedSize =
+                QImageReader(QDir::temp().filePath(dialog.windowTitle().section(": ", 1))).size();
+            dialog.reject();
+            return dialog.result();
+        });
+        auto* data = new QMimeData;
+        data->setImageData(image);
+        std::unique_ptr<QMimeData> dropped;
+        if (!drop) {
+            QGuiApplication::clipboard()->setMimeData(data);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        } else {
+            dropped.reset(data);
+        }
+        sinceTick.start();
+        ticks.start();
+        if (drop) {
+            QDragEnterEvent entered(QPoint(300, 300), Qt::CopyAction, dropped.get(), Qt::LeftButton,
+                                    {});
+            QApplication::sendEvent(window.get(), &entered);
+            QDropEvent event(QPointF(300, 300), Qt::CopyAction, dropped.get(), Qt::LeftButton, {});
+            QApplication::sendEvent(window.get(), &event);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !shown.empty(); }, 60000));
+        ticks.stop();
+        longestGap = std::max(longestGap, sinceTick.elapsed());
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].objectName, "PhotoDialog");
+        EXPECT_EQ(copiedSize, image.size());
+        // The window answers within 100 ms; twice that on a loaded machine.
+        EXPECT_LT(longestGap, 200) << "ms without an answer";
+        std::cout << (drop ? "dropped" : "pasted") << ": the longest stall " << longestGap
+                  << " ms\n";
+    }
 }
 
 // A photo of the test rig through the real reader, `rezistika --read-photo`: the resistor is

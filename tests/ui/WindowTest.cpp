@@ -2,10 +2,19 @@
 #include "WindowTest.h"
 
 #include <QFile>
+#include <QImage>
 
 QByteArray WindowTest::readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WindowTest::photo(const QString& name) const {
+    const QString path = directory.filePath(name);
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(QColor(128, 128, 128));
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
 }
 
 void WindowTest::writeFile(const QString& path, const QByteArray& bytes) {

@@ -156,6 +156,9 @@ class WindowTest : public ::testing::Test {
         while (list->currentIndex() > target) QTest::keyClick(list, Qt::Key_Up);
     }
 
+    // A plain grey picture under this name in the working directory.
+    QString photo(const QString& name) const;
+
     static QString settingsPath() { return QDir::current().filePath("adjustment.ini"); }
     static QByteArray readFile(const QString& path);
     static void writeFile(const QString& path, const QByteArray& bytes);

@@ -62,12 +62,16 @@ class EntryDialog : public QDialog {
     virtual std::optional<Choice> judge() = 0;
 
     // The text under the field, which is also the field's description: a screen reader reads
-    // it with the field.
+    // it with the field. A text too long for the screen is cut short with «…», whole in its
+    // tool tip.
     void setText(const QString& text);
-    // The reason as that text, told to screen readers at once; the field takes the focus.
+    // The reason as that text, told to screen readers at once; the field takes the focus. The
+    // dialog grows to show all of it, as far as the screen allows.
     void refuse(const QString& reason);
 
   private:
+    void showText(const QString& whole, bool grow);
+
     QLineEdit* field_;
     QLabel* text_;
     int bandCount_ = 0;

@@ -174,8 +174,13 @@ void PhotoDialog::showFailure(const QString& message) {
     showStatus(message);
 }
 
+// A reason the reader words at length is cut short, whole in the tool tip, so that the
+// dialog keeps to the screen.
 void PhotoDialog::showStatus(const QString& text) {
-    status_->setText(text);
+    constexpr qsizetype kLongestStatus = 300;
+    const bool cut = text.size() > kLongestStatus;
+    status_->setText(cut ? text.first(kLongestStatus - 1) + u'…' : text);
+    status_->setToolTip(cut ? text : QString());
     Announce(status_);
 }
 

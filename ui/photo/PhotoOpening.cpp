@@ -31,7 +31,8 @@ PhotoOpening::PhotoOpening(const FormBuilder& build, QMenu& menu, const BandsEnt
       // A text field that has the focus takes Ctrl+V for itself.
       pasteItem_(build.menuItem(&menu, u"N7"_s,
                                 QCoreApplication::translate("PhotoOpening", "Вставить фото"),
-                                QKeySequence::Paste)) {
+                                QKeySequence::Paste)),
+      writing_(form_) {
     form_.setAcceptDrops(true);
 }
 
@@ -92,6 +93,10 @@ bool PhotoOpening::open(const QString& path) {
         entry_.enter(chosen.bandCount, model::ColoursOfNumbers(chosen.bands));
     }
     return answer == PhotoDialog::kEnterByHand;
+}
+
+void PhotoOpening::openWhenWhole(MimePhoto photo, const MimePhotoWriting::Open& open) {
+    writing_.open(std::move(photo), open);
 }
 
 }  // namespace ui

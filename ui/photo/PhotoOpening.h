@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "ui/photo/MimePhoto.h"
+#include "ui/photo/MimePhotoWriting.h"
 
 class QAction;
 class QDragEnterEvent;
@@ -47,6 +48,9 @@ class PhotoOpening {
     // needs another, picks its cells and shows it. True when the user chose to enter the
     // bands by hand instead («Ввести вручную»).
     bool open(const QString& path);
+    // Calls `open` with a pasted or dropped photo's path once its file is whole: at once for
+    // a picture file, after its copy is written, off the GUI thread, for an image.
+    void openWhenWhole(MimePhoto photo, const MimePhotoWriting::Open& open);
 
   private:
     PhotoDialog& dialog();
@@ -58,6 +62,7 @@ class PhotoOpening {
     QAction* pasteItem_;
     PhotoDialog* dialog_ = nullptr;      // built when first needed
     QFileDialog* openDialog_ = nullptr;  // built when first needed
+    MimePhotoWriting writing_;
 };
 
 }  // namespace ui

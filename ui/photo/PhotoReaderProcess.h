@@ -45,6 +45,9 @@ class PhotoReaderProcess : public QObject {
     void failed(const QString& message);  // in Russian, one line
 
   private:
+    // Whether the reader has printed more than any answer holds: it is then stopped unread.
+    bool printedTooMuch();
+    void failTooLong();
     void finish(int exitCode, QProcess::ExitStatus status);
     void fail(const QString& message);
 

@@ -19,6 +19,9 @@ namespace ui {
 
 namespace {
 
+// The dialog shows five; the reader proposes no more.
+constexpr qsizetype kMostProposals = 5;
+
 // The colour number of a reader's colour name; 0 for any other value.
 int ColourNamed(const QJsonValue& name) {
     const QString text = name.toString();
@@ -124,6 +127,7 @@ std::optional<PhotoReadout> ReadPhotoReadout(const QByteArray& json,
     if (top["sure"_L1].isBool()) readout.sure = top["sure"_L1].toBool();
     const QJsonArray entries = top["proposals"_L1].toArray();
     for (qsizetype index = 0; index < entries.size(); ++index) {
+        if (readout.proposals.size() == kMostProposals) break;
         // The marks at the top are the first proposal's.
         const QJsonValue found = index == 0 ? top["band_marks"_L1] : QJsonValue();
         if (auto proposal = ProposalOf(entries[index].toObject(), found, decimalSeparator)) {

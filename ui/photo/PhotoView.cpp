@@ -6,14 +6,13 @@
 #include <QLineF>
 #include <QPainter>
 #include <QStringList>
-#include <QThread>
 #include <QTransform>
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 #include "model/ColourTable.h"
 #include "ui/photo/PhotoViewDrawing.h"
+#include "ui/photo/PhotoViewFile.h"
 #include "ui/text/ModelWording.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/PlatformColour.h"
@@ -24,66 +23,64 @@ namespace ui {
 
 namespace {
 
-// Photos are decoded at most this large for the screen; the reader refuses larger ones than
-// the second figure altogether, so they are not decoded here either.
+// Photos are decoded at most this large for the screen.
 constexpr QSize kLargestShown(2048, 2048);
-constexpr qint64 kLargestPhotoPixels = 50'000'000;
+// Decodings at once: the one the last load asked for, and one it forgot, which may be stuck
+// on its file; a load beyond them waits for one to end, and only the last such load does.
+constexpr int kMostDecodings = 2;
 
 QString CaptionOf(int colour) { return ColourWord(*model::ColourOfNumber(colour)); }
 
 }  // namespace
 
-PhotoView::PhotoView(QWidget* parent) : QWidget(parent) {
+PhotoView::PhotoView(QWidget* parent) : QWidget(parent), decodings_(*this) {
     setObjectName(u"PhotoView"_s);
     setAccessibleName(tr("Фото"));
     setMinimumSize(320, 200);
     setFont(SansFont(11));
 }
 
-PhotoView::~PhotoView() {
-    for (QThread* decoding : std::as_const(decodings_)) {
-        decoding->wait();
-        delete decoding;
-    }
-}
+PhotoView::~PhotoView() = default;
 
 PhotoView::Decoded PhotoView::Decode(const QString& path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
+    const OpenedPhoto opened = OpenPhotoForView(path);
+    if (!opened.reader) return {};
+    QImageReader& reader = *opened.reader;
     const QSize stored = reader.size();
     Decoded decoded;
     decoded.fullSize = reader.transformation().testFlag(QImageIOHandler::TransformationRotate90)
                            ? stored.transposed()
                            : stored;
-    if (stored.isValid() && qint64{stored.width()} * stored.height() > kLargestPhotoPixels) {
-        return decoded;
-    }
+    // JPEGs decode straight at the smaller size.
     if (stored.width() > kLargestShown.width() || stored.height() > kLargestShown.height()) {
         reader.setScaledSize(stored.scaled(kLargestShown, Qt::KeepAspectRatio));
     }
     decoded.photo = reader.read();
-    if (!decoded.fullSize.isValid()) decoded.fullSize = decoded.photo.size();
     return decoded;
 }
 
 void PhotoView::load(const QString& path) {
     photo_ = {};
     fullSize_ = {};
-    const int generation = ++generation_;
-    auto decoded = std::make_shared<Decoded>();
-    QThread* decoding = QThread::create([path, decoded] { *decoded = Decode(path); });
-    decodings_.append(decoding);
-    connect(decoding, &QThread::finished, this, [this, decoding, decoded, generation] {
-        decodings_.removeOne(decoding);
-        decoding->deleteLater();
-        if (generation != generation_) return;
-        photo_ = decoded->photo;
-        fullSize_ = decoded->fullSize;
-        update();
-        emit changed();
-    });
-    decoding->start();
+    ++generation_;
+    waiting_ = path;
+    decodeWaiting();
     mark({}, {}, {});
+}
+
+void PhotoView::decodeWaiting() {
+    if (!waiting_ || decodings_.running() >= kMostDecodings) return;
+    const QString path = *std::exchange(waiting_, std::nullopt);
+    decodings_.run([path] { return Decode(path); },
+                   [this, generation = generation_](const Decoded& decoded) {
+                       if (generation == generation_) {
+                           photo_ = decoded.photo;
+                           fullSize_ = decoded.fullSize;
+                           update();
+                           emit changed();
+                       }
+                       decodeWaiting();
+                   });
 }
 
 void PhotoView::mark(QSize size, const QPolygonF& body, const QList<BandMark>& marks) {

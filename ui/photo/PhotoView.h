@@ -4,8 +4,9 @@
 // The photo in the photo dialog, scaled to fit and centred, with the found resistor outlined,
 // each found band marked by a label in its colour with its number in reading order and its
 // name, and an arrow beside the resistor from the first band to the last. The photo is decoded
-// off the GUI thread; until then, or where Qt cannot decode it, the marks lie on an empty
-// frame.
+// off the GUI thread, and only a file the photo reader would read (PhotoViewFile.h); until
+// then, or where it is not decoded, the marks lie on an empty frame. Nothing waits for a
+// decoding: a new photo forgets the one before, and the view goes without waiting.
 
 #include <QImage>
 #include <QList>
@@ -14,11 +15,13 @@
 #include <QString>
 #include <QWidget>
 
-class QPainter;
-class QThread;
-class QTransform;
+#include <optional>
 
 #include "ui/photo/PhotoReadout.h"
+#include "ui/widgets/OffThread.h"
+
+class QPainter;
+class QTransform;
 
 namespace ui {
 
@@ -27,7 +30,7 @@ class PhotoView : public QWidget {
 
   public:
     explicit PhotoView(QWidget* parent);
-    // Waits for a decoding still running.
+    // Never waits for a decoding still running.
     ~PhotoView() override;
 
     // Starts decoding the photo to show, at no more than the screen needs. The outline and
@@ -58,12 +61,15 @@ class PhotoView : public QWidget {
         QSize fullSize;  // the photo's size in the file, upright
     };
     static Decoded Decode(const QString& path);
+    // Starts decoding the photo a load left waiting, unless enough decodings run.
+    void decodeWaiting();
     void describe();
     // `body` in the view's coordinates, `toView` from the photo's.
     void drawArrow(QPainter& painter, const QPolygonF& body, const QTransform& toView);
 
-    QList<QThread*> decodings_;
-    int generation_ = 0;  // of the last load; an older decoding's photo is dropped
+    OffThread decodings_;
+    std::optional<QString> waiting_;  // the last load's photo, while no decoding took it
+    int generation_ = 0;              // of the last load; an older decoding's photo is dropped
     QImage photo_;
     QSize fullSize_;
     QSize markedSize_;  // the reader's size of the photo; empty: the photo's own

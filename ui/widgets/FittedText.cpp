@@ -30,22 +30,32 @@ QList<qsizetype> LineStarts(const QString& text, const QFont& font, int width) {
 }  // namespace
 
 QString FittedText(const QLabel& label, const QString& text) {
-    const QRect room = label.contentsRect();
-    const QFontMetrics metrics(label.font());
     // The label draws a plain text so: aligned and wrapped at words within its contents.
-    const int flags = static_cast<int>(label.alignment()) | Qt::TextWordWrap;
+    return FittedText(text, label.font(), label.contentsRect().size(), label.alignment());
+}
+
+QString FittedText(const QString& text, const QFont& font, QSize size, Qt::Alignment alignment) {
+    const QRect room(QPoint(0, 0), size);
+    const QFontMetrics metrics(font);
+    const int flags = static_cast<int>(alignment) | Qt::TextWordWrap;
     const auto fits = [&](const QString& shown) {
         return room.contains(metrics.boundingRect(room, flags, shown));
     };
     if (fits(text)) return text;
-    const QList<qsizetype> starts = LineStarts(text, label.font(), room.width());
-    for (qsizetype kept = starts.size() - 1; kept > 0; --kept) {
+    const QList<qsizetype> starts = LineStarts(text, font, room.width());
+    // The lines kept whole, then the rest cut short on one line: the more lines, the taller,
+    // so the most that fit are found by halving.
+    const auto keeping = [&](qsizetype kept) {
         const qsizetype cut = starts[kept];
-        const QString shown = text.first(cut).trimmed() + u'\n' +
-                              metrics.elidedText(text.sliced(cut), Qt::ElideRight, room.width());
-        if (fits(shown)) return shown;
+        return text.first(cut).trimmed() + u'\n' +
+               metrics.elidedText(text.sliced(cut), Qt::ElideRight, room.width());
+    };
+    qsizetype fitting = 0, tooMany = starts.size();
+    while (tooMany - fitting > 1) {
+        const qsizetype kept = (fitting + tooMany) / 2;
+        (fits(keeping(kept)) ? fitting : tooMany) = kept;
     }
-    return metrics.elidedText(text, Qt::ElideRight, room.width());
+    return fitting > 0 ? keeping(fitting) : metrics.elidedText(text, Qt::ElideRight, room.width());
 }
 
 QFont FontFitting(QFont font, const QString& text, int width, int smallestPixels) {

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A photo file opened for the photo dialog's own view as the photo reader takes it, so that
+// the view never waits on a file the reader refuses: only a regular file, not empty and of at
+// most 100 MB, and no more pixels by its header than the reader decodes. Nothing on the way
+// blocks on the file's kind: it is judged before it is opened, opened without waiting, and
+// judged again once open.
+
+#include <QFile>
+#include <QImageReader>
+#include <QString>
+#include <memory>
+
+namespace ui {
+
+// The reader's limits (photo/PhotoFile.h): JPEGs are decoded reduced, so they may be larger.
+inline constexpr qint64 kLargestPhotoFile = 100LL << 20;
+inline constexpr qint64 kMostPhotoPixels = 50'000'000;
+inline constexpr qint64 kMostJpegPixels = 200'000'000;
+
+struct OpenedPhoto {
+    std::unique_ptr<QFile> file;
+    std::unique_ptr<QImageReader> reader;  // on the file, turning the photo upright
+};
+
+// Empty where the reader would refuse the file, before any pixel is decoded.
+OpenedPhoto OpenPhotoForView(const QString& path);
+
+}  // namespace ui
