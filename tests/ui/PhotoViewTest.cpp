@@ -106,9 +106,11 @@ TEST_F(PhotoViewTest, BlockingFilesNeitherPileUpNorHoldTheViewsEnd) {
     auto view = std::make_unique<ui::PhotoView>(nullptr);
     for (int load = 0; load < 200; ++load) view->load(fifo);
     view->load(shownPhoto);
-    const int during = ThreadCount();
+    // A decoding that has handed over its photo may take a moment to end its thread (longer
+    // under the sanitizers); a pile-up would never end.
+    EXPECT_TRUE(QTest::qWaitFor([before] { return ThreadCount() - before <= 2; }, 1000))
+        << ThreadCount() - before << " decoding threads";
     EXPECT_TRUE(QTest::qWaitFor([&view] { return view->hasPhoto(); }, 10000));
-    EXPECT_LE(during - before, 2) << "decoding threads";
 
     view->load(fifo);
     // Where a decoding waits for the FIFO, it is let go after 3 s, so that the test ends.
