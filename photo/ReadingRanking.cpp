@@ -165,9 +165,39 @@ Proposal ProposalOf(const Candidate& candidate, std::size_t count, double score)
     return proposal;
 }
 
+// Per band of the candidate: empty when its colour holds most of the odds of the readings of
+// the same bands, else that colour and its likeliest rival.
+std::vector<std::vector<int>> Unsure(const Candidate& candidate,
+                                     const std::vector<Candidate>& candidates, double best,
+                                     double unsureShare) {
+    const std::size_t count = candidate.bands.size();
+    std::vector<std::array<double, model::kColourCount>> odds(count);
+    for (const Candidate& other : candidates) {
+        if (other.bands != candidate.bands) continue;
+        const double weight = std::exp(other.logOdds - best);
+        for (std::size_t i = 0; i < count; ++i) {
+            odds[i][static_cast<std::size_t>(other.colours[i] - 1)] += weight;
+        }
+    }
+    std::vector<std::vector<int>> unsure(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto own = static_cast<std::size_t>(candidate.colours[i] - 1);
+        double total = 0, rival = -1;
+        std::size_t rivalColour = own;
+        for (std::size_t c = 0; c < odds[i].size(); ++c) {
+            total += odds[i][c];
+            if (c != own && odds[i][c] > rival) rival = odds[i][c], rivalColour = c;
+        }
+        if (rivalColour != own && odds[i][own] < unsureShare * total) {
+            unsure[i] = {candidate.colours[i], static_cast<int>(rivalColour + 1)};
+        }
+    }
+    return unsure;
+}
+
 }  // namespace
 
-std::vector<RankedReading> RankReadings(const BandSearch& search) {
+Ranking RankReadings(const BandSearch& search, const ReaderTuning& tuning) {
     if (search.bands.size() < 3) return {};
     std::vector<ColourOdds> odds;
     for (const FoundBand& band : search.bands) odds.push_back(BandColourOdds(band.lab));
@@ -181,18 +211,24 @@ std::vector<RankedReading> RankReadings(const BandSearch& search) {
     double total = 0;
     for (const Candidate& candidate : candidates) total += std::exp(candidate.logOdds - best);
 
-    std::vector<RankedReading> ranked;
+    Ranking ranking;
     std::vector<std::vector<int>> seen;
     for (const Candidate& candidate : candidates) {
-        if (ranked.size() == kMaxProposals) break;
         const std::size_t count = candidate.bands.size();
         Proposal proposal =
             ProposalOf(candidate, count, std::exp(candidate.logOdds - best) / total);
+        if (!ranking.readings.empty() &&
+            model::SameValue(proposal.value, ranking.readings.front().proposal.value)) {
+            ranking.confidence += proposal.score;
+        }
+        if (ranking.readings.empty()) ranking.confidence = proposal.score;
+        if (ranking.readings.size() == kMaxProposals) continue;
         if (std::find(seen.begin(), seen.end(), proposal.colours) != seen.end()) continue;
         seen.push_back(proposal.colours);
-        ranked.push_back({std::move(proposal), candidate.bands});
+        ranking.readings.push_back({std::move(proposal), candidate.bands,
+                                    Unsure(candidate, candidates, best, tuning.unsureShare)});
     }
-    return ranked;
+    return ranking;
 }
 
 }  // namespace photo

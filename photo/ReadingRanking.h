@@ -9,16 +9,22 @@
 
 #include "photo/BandFinder.h"
 #include "photo/Proposal.h"
+#include "photo/ReaderTuning.h"
 
 namespace photo {
 
 struct RankedReading {
-    Proposal proposal;
-    std::vector<std::size_t> bands;  // indices into BandSearch::bands, in reading order
+    Proposal proposal;                     // without its marks
+    std::vector<std::size_t> bands;        // indices into BandSearch::bands, in reading order
+    std::vector<std::vector<int>> unsure;  // per band: empty, or its colour and the rival
 };
 
-// Best first, at most kMaxProposals, no two with the same colours; empty with fewer than
-// three bands.
-std::vector<RankedReading> RankReadings(const BandSearch& search);
+struct Ranking {
+    std::vector<RankedReading> readings;  // best first, at most kMaxProposals, distinct colours
+    double confidence = 0;                // the share of the odds with the first one's value
+};
+
+// No readings with fewer than three bands.
+Ranking RankReadings(const BandSearch& search, const ReaderTuning& tuning);
 
 }  // namespace photo
