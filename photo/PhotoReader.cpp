@@ -31,14 +31,21 @@ std::vector<cv::Vec3f> LabAlong(const Strip& strip, const cv::Vec3f& gains) {
 Point ToPhoto(const cv::Point2f& point, double scale) { return {point.x / scale, point.y / scale}; }
 
 std::optional<PhotoReading> ReadBody(const cv::Mat& work, const cv::RotatedRect& body,
-                                     const cv::Vec3f& background, double scale,
+                                     const std::optional<cv::Vec3f>& background, double scale,
                                      const ReaderTuning& tuning) {
     // Shorter than this, three bands and their gaps are a few pixels each: no reading.
     if (std::max(body.size.width, body.size.height) < kShortestBody) return std::nullopt;
     const Strip strip = ColourAlongAxis(work, body);
     const cv::Vec3f bodyColour = BgrOf(BodyColour(LabAlong(strip, {1, 1, 1})));
-    const BandSearch search = FindBands(LabAlong(strip, WhiteGains(bodyColour, background)));
-    Ranking ranking = RankReadings(search, tuning);
+    const BandSearch search =
+        FindBands(LabAlong(strip, WhiteGains(bodyColour, background.value_or(cv::Vec3f()) * 255)));
+    std::vector<cv::Vec3f> bands;
+    for (const FoundBand& band : search.bands) {
+        bands.push_back(
+            MedianColour({strip.bgr.begin() + band.first, strip.bgr.begin() + band.last + 1}));
+    }
+    Ranking ranking =
+        RankReadings(search, GuessCameras(bodyColour, background, bands, tuning), tuning);
     if (ranking.readings.empty()) return std::nullopt;
 
     PhotoReading reading;
@@ -96,10 +103,12 @@ PhotoReading ReadPhoto(const cv::Mat& bgr, const ReaderTuning& tuning) {
         body = cv::RotatedRect(body.center * grow, body.size * grow, body.angle);
     }
     for (const cv::RotatedRect& body : scene.bodies) {
-        if (auto reading = ReadBody(work, body, scene.background, scale, tuning)) return *reading;
+        if (auto reading = ReadBody(work, body, scene.background / 255, scale, tuning))
+            return *reading;
     }
     // A close-up: the body fills the frame, and the dominant colour is its own.
-    if (auto reading = ReadBody(work, WholeFrameBody(work), {}, scale, tuning)) return *reading;
+    if (auto reading = ReadBody(work, WholeFrameBody(work), std::nullopt, scale, tuning))
+        return *reading;
     return Refusal(scene.bodies.empty()
                        ? "Резистор на фото не найден"
                        : "Полосы резистора не различить: снимок размыт, засвечен или слишком мал");

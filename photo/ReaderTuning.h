@@ -4,6 +4,7 @@
 // The knobs of the reader's colour model and of its confidence, apart from the code, so that
 // the accuracy tests can try a few settings on some cameras and judge them on another.
 
+#include <cstddef>
 #include <vector>
 
 namespace photo {
@@ -18,6 +19,7 @@ struct ReaderTuning {
     std::vector<double> chromaScales{0.7, 1.0, 1.35};
     std::vector<double> contrasts{0.75, 1.0, 1.3};
     double castStep = 6;
+    std::size_t guessesKept = 16;  // the guesses that explain the bands best, weighed together
     // Bands read as one colour should look alike, bands read as different colours should differ
     // (ΔE); the weight of that check against the bands' fits.
     double pairSpread = 7;

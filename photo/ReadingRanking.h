@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Candidate readings of the found bands, weighed: how well each band's colour fits, which of
-// the faint bands are bands at all, which end is first, and whether a part could carry the
+// Candidate readings of the found bands, weighed: how well the bands' colours fit under the
+// photo's likely cameras, whether bands read alike look alike, which of the faint bands are
+// bands at all, which end is first, and whether a part could carry the
 // reading with a standard value (IEC 60063).
 
 #include <vector>
 
 #include "photo/BandFinder.h"
+#include "photo/ColourModel.h"
 #include "photo/Proposal.h"
 #include "photo/ReaderTuning.h"
 
@@ -24,7 +26,8 @@ struct Ranking {
     double confidence = 0;                // the share of the odds with the first one's value
 };
 
-// No readings with fewer than three bands.
-Ranking RankReadings(const BandSearch& search, const ReaderTuning& tuning);
+// guesses: GuessCameras of the search's bands. No readings with fewer than three bands.
+Ranking RankReadings(const BandSearch& search, const std::vector<CameraGuess>& guesses,
+                     const ReaderTuning& tuning);
 
 }  // namespace photo
