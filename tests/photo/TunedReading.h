@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The reader under each of the tunings a judgement may choose among, and what it answers:
+// its proposals' values, best first, and its confidence in the first.
+
+#include <opencv2/core.hpp>
+#include <string>
+#include <vector>
+
+std::size_t TuningCount();
+
+struct TunedReading {
+    std::vector<double> ohms;  // the proposals' values, best first
+    double confidence = 0;     // 0..1, for the first proposal's value
+};
+
+TunedReading ReadTuned(const cv::Mat& bgr, std::size_t tuning);
