@@ -31,28 +31,40 @@ std::vector<cv::Vec3f> LabAlong(const Strip& strip, const cv::Vec3f& gains) {
 Point ToPhoto(const cv::Point2f& point, double scale) { return {point.x / scale, point.y / scale}; }
 
 std::optional<PhotoReading> ReadBody(const cv::Mat& work, const cv::RotatedRect& body,
-                                     const cv::Vec3f& background, double scale) {
+                                     const std::optional<cv::Vec3f>& background, double scale,
+                                     const ReaderTuning& tuning) {
     // Shorter than this, three bands and their gaps are a few pixels each: no reading.
     if (std::max(body.size.width, body.size.height) < kShortestBody) return std::nullopt;
     const Strip strip = ColourAlongAxis(work, body);
     const cv::Vec3f bodyColour = BgrOf(BodyColour(LabAlong(strip, {1, 1, 1})));
-    const BandSearch search = FindBands(LabAlong(strip, WhiteGains(bodyColour, background)));
-    std::vector<RankedReading> ranked = RankReadings(search);
-    if (ranked.empty()) return std::nullopt;
+    const BandSearch search =
+        FindBands(LabAlong(strip, WhiteGains(bodyColour, background.value_or(cv::Vec3f()) * 255)));
+    std::vector<cv::Vec3f> bands;
+    for (const FoundBand& band : search.bands) {
+        bands.push_back(
+            MedianColour({strip.bgr.begin() + band.first, strip.bgr.begin() + band.last + 1}));
+    }
+    Ranking ranking =
+        RankReadings(search, GuessCameras(bodyColour, background, bands, tuning), tuning);
+    if (ranking.readings.empty()) return std::nullopt;
 
     PhotoReading reading;
     std::array<cv::Point2f, 4> corners;
     body.points(corners.data());
     for (std::size_t i = 0; i < corners.size(); ++i) reading.body[i] = ToPhoto(corners[i], scale);
-    const RankedReading& first = ranked.front();
-    for (std::size_t i = 0; i < first.bands.size(); ++i) {
-        const double position = search.bands[first.bands[i]].position;
-        reading.bands.push_back(
-            {ToPhoto(strip.start + strip.step * static_cast<float>(position), scale),
-             first.proposal.colours[i]});
+    for (RankedReading& candidate : ranking.readings) {
+        Proposal& proposal = candidate.proposal;
+        for (std::size_t i = 0; i < candidate.bands.size(); ++i) {
+            const double position = search.bands[candidate.bands[i]].position;
+            proposal.marks.push_back(
+                {ToPhoto(strip.start + strip.step * static_cast<float>(position), scale),
+                 proposal.colours[i], candidate.unsure[i]});
+        }
+        reading.proposals.push_back(std::move(proposal));
     }
-    for (RankedReading& candidate : ranked)
-        reading.proposals.push_back(std::move(candidate.proposal));
+    reading.bands = reading.proposals.front().marks;
+    reading.confidence = ranking.confidence;
+    reading.sure = ranking.confidence >= tuning.sureThreshold;
     return reading;
 }
 
@@ -75,7 +87,9 @@ PhotoReading Refusal(const char* reason) {
 
 }  // namespace
 
-PhotoReading ReadPhoto(const cv::Mat& bgr) {
+PhotoReading ReadPhoto(const cv::Mat& bgr) { return ReadPhoto(bgr, ShippedTuning()); }
+
+PhotoReading ReadPhoto(const cv::Mat& bgr, const ReaderTuning& tuning) {
     if (bgr.empty() || std::min(bgr.cols, bgr.rows) < kSmallestSide) {
         return Refusal("Снимок слишком мал, чтобы различить резистор");
     }
@@ -89,10 +103,12 @@ PhotoReading ReadPhoto(const cv::Mat& bgr) {
         body = cv::RotatedRect(body.center * grow, body.size * grow, body.angle);
     }
     for (const cv::RotatedRect& body : scene.bodies) {
-        if (auto reading = ReadBody(work, body, scene.background, scale)) return *reading;
+        if (auto reading = ReadBody(work, body, scene.background / 255, scale, tuning))
+            return *reading;
     }
     // A close-up: the body fills the frame, and the dominant colour is its own.
-    if (auto reading = ReadBody(work, WholeFrameBody(work), {}, scale)) return *reading;
+    if (auto reading = ReadBody(work, WholeFrameBody(work), std::nullopt, scale, tuning))
+        return *reading;
     return Refusal(scene.bodies.empty()
                        ? "Резистор на фото не найден"
                        : "Полосы резистора не различить: снимок размыт, засвечен или слишком мал");

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "photo/ColourModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "photo/CieLab.h"
+
+namespace photo {
+namespace {
+
+// How band paints look on a photo balanced against a beige body in neutral light (CIE
+// L*a*b*), by colour number − 1: darker and duller than their names suggest; brown a dark
+// brick, gold an ochre, green a dark teal, the metals no brighter than grey.
+constexpr std::array<std::array<float, 3>, model::kColourCount> kPaintLab{{
+    {66, 0, 2},     // silver
+    {47, 20, 36},   // gold
+    {22, 3, 8},     // black
+    {44, 34, 28},   // brown
+    {48, 62, 40},   // red
+    {66, 44, 58},   // orange
+    {80, -3, 70},   // yellow
+    {40, -25, 5},   // green
+    {33, 3, -32},   // blue
+    {42, 28, -38},  // violet
+    {62, -2, 0},    // grey
+    {88, -1, 4},    // white
+}};
+
+struct BodyPaint {
+    cv::Vec3f lab;  // in neutral light
+    double prior;
+};
+
+// Carbon film is beige; metal film light blue or, less often, green or dark blue.
+const std::array<BodyPaint, 4> kBodies{{
+    {{77, 4, 21}, 0.5},
+    {{62, -12, -22}, 0.25},
+    {{55, -24, 10}, 0.1},
+    {{35, 4, -34}, 0.15},
+}};
+
+constexpr float kMaxGain = 4;
+constexpr double kFloor = 1e-4;  // no colour is ever ruled out by its look alone
+// The light a balance implies: warm to cold along the way daylight and lamps vary (b*), hardly
+// green or magenta (a*, which warm light raises a little).
+constexpr double kLightTintSpread = 14;
+constexpr double kLightWarmthSpread = 30;
+constexpr double kWarmRedness = 0.15;
+constexpr double kCastCost = 0.5;  // nats per cast step left after the balance
+// A background that the balance turns grey speaks for it: tables and cards mostly are.
+constexpr double kGreyBackground = 2;
+constexpr double kGreySpread = 8;
+constexpr float kLitBackground = 35;  // L*: darker ones are too noisy to judge
+
+double LightLogPrior(const cv::Vec3f& gains) {
+    cv::Vec3f white(1 / gains[0], 1 / gains[1], 1 / gains[2]);
+    white /= std::max({white[0], white[1], white[2]});
+    const cv::Vec3f lab = LabOf(white);
+    const double tint = (lab[1] - kWarmRedness * lab[2]) / kLightTintSpread;
+    const double warmth = lab[2] / kLightWarmthSpread;
+    return -0.5 * (tint * tint + warmth * warmth);
+}
+
+double BackgroundLogOdds(const cv::Vec3f& background, const cv::Vec3f& gains) {
+    const cv::Vec3f lit = background.mul(gains);
+    const cv::Vec3f lab =
+        LabOf({std::min(1.0F, lit[0]), std::min(1.0F, lit[1]), std::min(1.0F, lit[2])});
+    if (lab[0] < kLitBackground) return 0;
+    const double chroma = std::hypot(lab[1], lab[2]) / kGreySpread;
+    return kGreyBackground * std::exp(-0.5 * chroma * chroma);
+}
+
+double WeightedDistance2(const cv::Vec3f& a, const cv::Vec3f& b, double lightnessWeight) {
+    const double dl = lightnessWeight * (a[0] - b[0]);
+    const double da = a[1] - b[1], db = a[2] - b[2];
+    return dl * dl + da * da + db * db;
+}
+
+double LogMeanExp(const ColourFit& fit) {
+    const double top = *std::max_element(fit.begin(), fit.end());
+    double sum = 0;
+    for (const double value : fit) sum += std::exp(value - top);
+    return top + std::log(sum / static_cast<double>(fit.size()));
+}
+
+cv::Vec3f Lab(const std::array<float, 3>& paint) { return {paint[0], paint[1], paint[2]}; }
+
+}  // namespace
+
+std::vector<CameraGuess> GuessCameras(const cv::Vec3f& body,
+                                      const std::optional<cv::Vec3f>& background,
+                                      const std::vector<cv::Vec3f>& bands,
+                                      const ReaderTuning& tuning) {
+    std::vector<std::pair<double, CameraGuess>> guesses;  // with their fit
+    const double spread2 = 2 * tuning.colourSpread * tuning.colourSpread;
+    const std::array<double, 3> casts{-tuning.castStep, 0, tuning.castStep};
+    for (const BodyPaint& paint : kBodies) {
+        const cv::Vec3f reference = BgrOf(paint.lab);
+        cv::Vec3f gains;
+        for (int c = 0; c < 3; ++c) {
+            gains[c] = std::min(kMaxGain, reference[c] / std::max(body[c], 1e-3F));
+        }
+        const double bodyPrior = std::log(paint.prior) + LightLogPrior(gains) +
+                                 (background ? BackgroundLogOdds(*background, gains) : 0);
+        std::vector<cv::Vec3f> balanced;
+        for (const cv::Vec3f& band : bands) {
+            const cv::Vec3f lit = band.mul(gains);
+            balanced.push_back(
+                LabOf({std::min(1.0F, lit[0]), std::min(1.0F, lit[1]), std::min(1.0F, lit[2])}));
+        }
+        for (const double chroma : tuning.chromaScales) {
+            for (const double contrast : tuning.contrasts) {
+                for (const double castA : casts) {
+                    for (const double castB : casts) {
+                        CameraGuess guess;
+                        guess.logPrior = bodyPrior - kCastCost * ((castA != 0) + (castB != 0));
+                        guess.balanced = balanced;
+                        double fit = guess.logPrior;
+                        for (const cv::Vec3f& band : balanced) {
+                            ColourFit colours;
+                            for (std::size_t c = 0; c < colours.size(); ++c) {
+                                const cv::Vec3f seen(
+                                    static_cast<float>(paint.lab[0] +
+                                                       contrast * (kPaintLab[c][0] - paint.lab[0])),
+                                    static_cast<float>(chroma * kPaintLab[c][1] + castA),
+                                    static_cast<float>(chroma * kPaintLab[c][2] + castB));
+                                const double d2 =
+                                    WeightedDistance2(band, seen, tuning.lightnessWeight);
+                                colours[c] = std::log(std::exp(-d2 / spread2) + kFloor);
+                            }
+                            guess.bands.push_back(colours);
+                            guess.anyColour.push_back(LogMeanExp(colours));
+                            fit += guess.anyColour.back();
+                        }
+                        guesses.emplace_back(fit, std::move(guess));
+                    }
+                }
+            }
+        }
+    }
+    const std::size_t kept = std::min(guesses.size(), tuning.guessesKept);
+    std::partial_sort(guesses.begin(), guesses.begin() + static_cast<std::ptrdiff_t>(kept),
+                      guesses.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<CameraGuess> best;
+    for (std::size_t i = 0; i < kept; ++i) best.push_back(std::move(guesses[i].second));
+    return best;
+}
+
+double PaintDifference(int colourA, int colourB, const ReaderTuning& tuning) {
+    return std::sqrt(WeightedDistance2(Lab(kPaintLab[static_cast<std::size_t>(colourA - 1)]),
+                                       Lab(kPaintLab[static_cast<std::size_t>(colourB - 1)]),
+                                       tuning.lightnessWeight));
+}
+
+double LookDifference(const cv::Vec3f& a, const cv::Vec3f& b, const ReaderTuning& tuning) {
+    return std::sqrt(WeightedDistance2(a, b, tuning.lightnessWeight));
+}
+
+}  // namespace photo
