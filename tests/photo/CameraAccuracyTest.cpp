@@ -17,15 +17,21 @@ struct Floor {
 };
 
 TEST(CameraAccuracy, EachCameraLeftOut) {
-    const std::vector<LeftOut> rows = LeaveOneOut(ReadEveryCamera({}));
-    std::printf("%s", LeftOutTable(rows).c_str());
+    const std::vector<CameraOutcomes> cameras = ReadEveryCamera({});
+    const std::vector<LeftOut> rows = LeaveOneOut(cameras);
+    std::printf("Each camera left out of the choice of tuning and threshold:\n%s",
+                LeftOutTable(rows).c_str());
+    std::printf("The shipped tuning:\n%s", LeftOutTable(ShippedRows(cameras)).c_str());
+    // Measured on 16 renderings of each rendered camera (one photo is 6 %), every second of the
+    // rig's photos and one in ten of the microscope's.
     const std::map<std::string, Floor> floors{
-        {"phone, daylight", {0, 0}},    {"lab, dome light", {0, 0}},
-        {"desk lamp", {0, 0}},          {"cheap webcam", {0, 0}},
-        {"cold shade, vivid", {0, 0}},  {"macro close-ups", {0, 0}},
-        {"office fluorescent", {0, 0}}, {"rig", {0, 0}},
-        {"USB microscope", {0, 0}},
+        {"phone, daylight", {0.37, 0.5}},     {"lab, dome light", {0.37, 0.43}},
+        {"desk lamp", {0.5, 0.62}},           {"cheap webcam", {0.56, 0.62}},
+        {"cold shade, vivid", {0.25, 0.56}},  {"macro close-ups", {0.25, 0.31}},
+        {"office fluorescent", {0.37, 0.37}}, {"rig", {0.93, 0.96}},
+        {"USB microscope", {0.06, 0.15}},
     };
+
     ASSERT_EQ(rows.size(), floors.size());
     for (const LeftOut& row : rows) {
         const Floor& floor = floors.at(row.camera);

@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
         WriteRenderings(write, sample);
         return 0;
     }
-    std::printf("%s", LeftOutTable(LeaveOneOut(ReadEveryCamera(sample))).c_str());
+    const std::vector<CameraOutcomes> cameras = ReadEveryCamera(sample);
+    std::printf("Each camera left out of the choice of tuning and threshold:\n%s",
+                LeftOutTable(LeaveOneOut(cameras)).c_str());
+    std::printf("The shipped tuning:\n%s", LeftOutTable(ShippedRows(cameras)).c_str());
     return 0;
 }

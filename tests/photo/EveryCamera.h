@@ -9,7 +9,7 @@
 #include "LeaveOneOut.h"
 
 struct CameraSample {
-    int renderedPhotos = 12;           // a rendered camera's
+    int renderedPhotos = 16;           // a rendered camera's
     unsigned seed = 1;                 // of the renderings
     std::size_t rigEvery = 2;          // every n-th of the rig's 64 photos
     std::size_t microscopeEvery = 10;  // of the microscope's 630: 10 photos of each code

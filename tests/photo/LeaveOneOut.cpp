@@ -12,7 +12,9 @@
 namespace {
 
 PhotoOutcome OutcomeOf(const TunedReading& reading, double ohms) {
-    PhotoOutcome outcome{.answered = !reading.ohms.empty(), .confidence = reading.confidence};
+    PhotoOutcome outcome{.answered = !reading.ohms.empty(),
+                         .confidence = reading.confidence,
+                         .calledSure = reading.sure};
     for (std::size_t rank = 0; rank < reading.ohms.size(); ++rank) {
         if (std::abs(reading.ohms[rank] - ohms) <= 1e-9 * ohms) {
             outcome.rightAt = static_cast<int>(rank);
@@ -22,8 +24,8 @@ PhotoOutcome OutcomeOf(const TunedReading& reading, double ohms) {
     return outcome;
 }
 
-bool Sure(const PhotoOutcome& outcome, double threshold) {
-    return outcome.answered && outcome.confidence >= threshold;
+bool Sure(const PhotoOutcome& outcome, std::optional<double> threshold) {
+    return outcome.answered && (threshold ? outcome.confidence >= *threshold : outcome.calledSure);
 }
 
 // The share of answers called sure that are right, over cameras weighing alike; 1 when none
@@ -47,14 +49,18 @@ double RightAmongSure(const std::vector<const std::vector<PhotoOutcome>*>& camer
 
 CameraOutcomes ReadCamera(const std::string& camera, const std::vector<LabelledPhoto>& photos,
                           int threads) {
+    cv::setNumThreads(0);
     const std::size_t tunings = TuningCount();
-    CameraOutcomes outcomes{camera, std::vector<std::vector<PhotoOutcome>>(
-                                        tunings, std::vector<PhotoOutcome>(photos.size()))};
+    CameraOutcomes outcomes{
+        camera,
+        std::vector<std::vector<PhotoOutcome>>(tunings, std::vector<PhotoOutcome>(photos.size())),
+        std::vector<PhotoOutcome>(photos.size())};
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t job = next++; job < tunings * photos.size(); job = next++) {
+        // The shipped tuning's outcomes stand after the candidates'.
+        for (std::size_t job = next++; job < (tunings + 1) * photos.size(); job = next++) {
             const std::size_t tuning = job / photos.size(), photo = job % photos.size();
-            outcomes.byTuning[tuning][photo] =
+            (tuning < tunings ? outcomes.byTuning[tuning] : outcomes.shipped)[photo] =
                 OutcomeOf(ReadTuned(photos[photo].bgr, tuning), photos[photo].ohms);
         }
     };
@@ -64,7 +70,7 @@ CameraOutcomes ReadCamera(const std::string& camera, const std::vector<LabelledP
     return outcomes;
 }
 
-Figures FiguresOf(const std::vector<PhotoOutcome>& outcomes, double threshold) {
+Figures FiguresOf(const std::vector<PhotoOutcome>& outcomes, std::optional<double> threshold) {
     Figures figures;
     if (outcomes.empty()) return figures;
     double sure = 0, rightSure = 0;
@@ -109,15 +115,30 @@ std::vector<LeftOut> LeaveOneOut(const std::vector<CameraOutcomes>& cameras, dou
         int step = 0;  // in hundredths; 101 is above every confidence
         while (step <= 100 && RightAmongSure(others, step / 100.0) < sureGoal) ++step;
         const double threshold = step / 100.0;
-        rows.push_back({cameras[out].camera, cameras[out].byTuning[best].size(), best, threshold,
-                        FiguresOf(cameras[out].byTuning[best], threshold)});
+        rows.push_back({.camera = cameras[out].camera,
+                        .photos = cameras[out].byTuning[best].size(),
+                        .tuning = best,
+                        .threshold = threshold,
+                        .figures = FiguresOf(cameras[out].byTuning[best], threshold)});
+    }
+    return rows;
+}
+
+std::vector<LeftOut> ShippedRows(const std::vector<CameraOutcomes>& cameras) {
+    std::vector<LeftOut> rows;
+    for (const CameraOutcomes& camera : cameras) {
+        rows.push_back({.camera = camera.camera,
+                        .photos = camera.shipped.size(),
+                        .threshold = ShippedThreshold(),
+                        .shipped = true,
+                        .figures = FiguresOf(camera.shipped, std::nullopt)});
     }
     return rows;
 }
 
 std::string LeftOutTable(const std::vector<LeftOut>& rows) {
     std::string table =
-        "camera left out      photos tuning sure at  first  first 3  no answer   sure  "
+        "camera               photos  tuning sure at  first  first 3  no answer   sure  "
         "right among sure\n";
     char line[200];
     for (const LeftOut& row : rows) {
@@ -126,9 +147,10 @@ std::string LeftOutTable(const std::vector<LeftOut>& rows) {
         if (f.rightAmongSure >= 0) {
             std::snprintf(amongSure, sizeof amongSure, "%5.1f %%", 100 * f.rightAmongSure);
         }
+        const std::string tuning = row.shipped ? "shipped" : std::to_string(row.tuning);
         std::snprintf(line, sizeof line,
-                      "%-20s %6zu %6zu %7.2f %5.1f %% %6.1f %% %8.1f %% %5.1f %%  %s\n",
-                      row.camera.c_str(), row.photos, row.tuning, row.threshold, 100 * f.first,
+                      "%-20s %6zu %7s %7.2f %5.1f %% %6.1f %% %8.1f %% %5.1f %%  %s\n",
+                      row.camera.c_str(), row.photos, tuning.c_str(), row.threshold, 100 * f.first,
                       100 * f.firstThree, 100 * f.none, 100 * f.sure, amongSure);
         table += line;
     }

@@ -24,9 +24,9 @@ TEST(LeaveOneOut, ChoosesOnTheOtherCamerasOnly) {
     // Tuning 1 reads camera A perfectly; tuning 0 reads B and C better. On A, wrong answers
     // come at a confidence that the other cameras' right ones have.
     const std::vector<CameraOutcomes> cameras{
-        {"A", {Outcomes(5, 0.9, 0.9), Outcomes(10, 0.9, 0.9)}},
-        {"B", {Outcomes(8, 0.9, 0.5), Outcomes(4, 0.9, 0.5)}},
-        {"C", {Outcomes(8, 0.9, 0.5), Outcomes(4, 0.9, 0.5)}},
+        {"A", {Outcomes(5, 0.9, 0.9), Outcomes(10, 0.9, 0.9)}, {}},
+        {"B", {Outcomes(8, 0.9, 0.5), Outcomes(4, 0.9, 0.5)}, {}},
+        {"C", {Outcomes(8, 0.9, 0.5), Outcomes(4, 0.9, 0.5)}, {}},
     };
     const std::vector<LeftOut> rows = LeaveOneOut(cameras, 0.95);
     ASSERT_EQ(rows.size(), 3U);
@@ -43,8 +43,8 @@ TEST(LeaveOneOut, ChoosesOnTheOtherCamerasOnly) {
 
 TEST(LeaveOneOut, NothingSureWhenNoThresholdIsRightOften) {
     const std::vector<CameraOutcomes> cameras{
-        {"A", {Outcomes(5, 0.6, 0.9)}},
-        {"B", {Outcomes(5, 0.6, 0.9)}},
+        {"A", {Outcomes(5, 0.6, 0.9)}, {}},
+        {"B", {Outcomes(5, 0.6, 0.9)}, {}},
     };
     for (const LeftOut& row : LeaveOneOut(cameras, 0.95)) {
         EXPECT_GT(row.threshold, 0.9) << row.camera;  // above every confidence

@@ -25,16 +25,20 @@ constexpr std::array<std::array<double, 3>, 12> kPaints{{
     {228, 228, 222},  // white
 }};
 
-cv::Vec3d BodySrgb(BodyPaint body) {
+// Each body paint as makers mix it: a tan or a greyish pink beige, a sky or a teal blue, …
+cv::Vec3d BodySrgb(BodyPaint body, cv::RNG& random) {
+    const auto either = [&random](cv::Vec3d a, cv::Vec3d b) {
+        return random.uniform(0, 2) == 0 ? a : b;
+    };
     switch (body) {
         case BodyPaint::kBeige:
-            return {215, 185, 145};
+            return either({215, 185, 145}, {190, 160, 145});
         case BodyPaint::kLightBlue:
-            return {95, 160, 205};
+            return either({95, 160, 205}, {70, 155, 175});
         case BodyPaint::kGreen:
-            return {110, 165, 130};
+            return either({110, 165, 130}, {85, 150, 120});
         case BodyPaint::kDarkBlue:
-            return {35, 65, 135};
+            return either({35, 65, 135}, {30, 55, 110});
     }
     return {};
 }
@@ -92,7 +96,7 @@ cv::Mat GroundRadiance(const ResistorScene& scene, cv::RNG& random) {
     if (scene.ground == Ground::kWood) {
         // Grain: wavy stripes along one direction, darker and lighter.
         const double across = random.uniform(0.0, CV_PI);
-        const double period = random.uniform(9.0, 25.0) * scene.frame.width / 800;
+        const double period = random.uniform(25.0, 60.0) * scene.frame.width / 800;
         const double phase = random.uniform(0.0, 2 * CV_PI);
         for (int y = 0; y < shade.rows; ++y) {
             for (int x = 0; x < shade.cols; ++x) {
@@ -109,7 +113,19 @@ cv::Mat GroundRadiance(const ResistorScene& scene, cv::RNG& random) {
     cv::Mat ground(scene.frame, CV_32FC3, cv::Scalar(base[0], base[1], base[2]));
     cv::Mat shade3;
     cv::merge(std::vector<cv::Mat>{shade, shade, shade}, shade3);
-    return ground.mul(shade3);
+    ground = ground.mul(shade3);
+    if (scene.ground == Ground::kWhite && random.uniform(0, 2) == 0) {
+        // Ruled paper: thin blue-grey lines across it.
+        const double spacing = scene.frame.height * random.uniform(0.08, 0.15);
+        const double rise = random.uniform(-0.3, 0.3) * scene.frame.width;
+        const cv::Vec3f ink = LinearOf({150, 170, 200});
+        for (double y = -std::abs(rise) + random.uniform(0.0, spacing);
+             y < scene.frame.height + std::abs(rise); y += spacing) {
+            cv::line(ground, cv::Point2d(0, y), cv::Point2d(scene.frame.width, y + rise),
+                     cv::Scalar(ink[0], ink[1], ink[2]), 2, cv::LINE_AA);
+        }
+    }
+    return ground;
 }
 
 // The body upright, first band at the left: radiance and coverage (0..1, soft at the edge).
@@ -120,7 +136,7 @@ struct UprightBody {
 UprightBody DrawnBody(const ResistorScene& scene, double thickness, cv::RNG& random) {
     const int length = std::max(8, static_cast<int>(std::lround(scene.length)));
     const int height = std::max(4, static_cast<int>(std::lround(thickness)));
-    const cv::Vec3f body = LinearOf(Varied(BodySrgb(scene.body), 3, random));
+    const cv::Vec3f body = LinearOf(Varied(BodySrgb(scene.body, random), 3, random));
     std::vector<cv::Vec3f> paints;
     for (const int colour : scene.colours)
         paints.push_back(LinearOf(Varied(PaintSrgb(colour), 2.5, random)));
