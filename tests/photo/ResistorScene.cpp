@@ -185,6 +185,32 @@ UprightBody DrawnBody(const ResistorScene& scene, double thickness, cv::RNG& ran
     return drawn;
 }
 
+// The two leads from the body's ends: straight on out of the frame, or, as often as not, bent
+// away a little past the body as a part taken from a board or a bag is.
+std::vector<std::vector<cv::Point>> Leads(const ResistorScene& scene, cv::Point2f axis,
+                                          cv::RNG& random) {
+    const double reach = scene.length * 2 + scene.frame.width + scene.frame.height;
+    const bool bent = random.uniform(0, 2) == 0;
+    const double bendAt = scene.length * random.uniform(0.65, 1.1);
+    const double turn = random.uniform(50.0, 95.0) * CV_PI / 180 * (random.uniform(0, 2) ? 1 : -1);
+    std::vector<std::vector<cv::Point>> leads;
+    for (const float side : {-1.0F, 1.0F}) {
+        const cv::Point2d out(axis.x * side, axis.y * side);
+        const cv::Point2d start(scene.centre.x, scene.centre.y);
+        if (!bent) {
+            leads.push_back({cv::Point(start), cv::Point(start + out * reach)});
+            continue;
+        }
+        // Both leads bent to the same side, as a part's legs go through a board.
+        const double angle = side > 0 ? turn : -turn;
+        const cv::Point2d away(out.x * std::cos(angle) - out.y * std::sin(angle),
+                               out.x * std::sin(angle) + out.y * std::cos(angle));
+        const cv::Point2d corner = start + out * bendAt;
+        leads.push_back({cv::Point(start), cv::Point(corner), cv::Point(corner + away * reach)});
+    }
+    return leads;
+}
+
 }  // namespace
 
 cv::Vec3d PaintSrgb(int colour) {
@@ -202,10 +228,9 @@ cv::Mat SceneRadiance(const ResistorScene& scene) {
 
     // The leads, and with them the body, cast a soft shadow away from the lamp.
     cv::Mat shape(scene.frame, CV_32F, cv::Scalar(0));
-    const float reach = static_cast<float>(scene.length * 2 + scene.frame.width);
+    const std::vector<std::vector<cv::Point>> leads = Leads(scene, axis, random);
     const int leadWidth = std::max(2, static_cast<int>(thickness / 9));
-    cv::line(shape, scene.centre - axis * reach, scene.centre + axis * reach, 1.0, leadWidth,
-             cv::LINE_AA);
+    cv::polylines(shape, leads, false, 1.0, leadWidth, cv::LINE_AA);
 
     const UprightBody body = DrawnBody(scene, thickness, random);
     const cv::Point2f middle(static_cast<float>(body.coverage.cols) / 2,
@@ -234,10 +259,9 @@ cv::Mat SceneRadiance(const ResistorScene& scene) {
 
     // Tinned leads: a mid grey with a bright middle line.
     const float lead = static_cast<float>(Linear(150));
-    cv::line(photo, scene.centre - axis * reach, scene.centre + axis * reach,
-             cv::Scalar(lead, lead, lead), leadWidth, cv::LINE_AA);
-    cv::line(photo, scene.centre - axis * reach, scene.centre + axis * reach, cv::Scalar::all(0.8),
-             std::max(1, leadWidth / 3), cv::LINE_AA);
+    cv::polylines(photo, leads, false, cv::Scalar(lead, lead, lead), leadWidth, cv::LINE_AA);
+    cv::polylines(photo, leads, false, cv::Scalar::all(0.8), std::max(1, leadWidth / 3),
+                  cv::LINE_AA);
 
     cv::Mat coverage3;
     cv::merge(std::vector<cv::Mat>{coverage, coverage, coverage}, coverage3);
