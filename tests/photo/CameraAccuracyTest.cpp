@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// The reader judged on cameras it was not tuned on: each camera, rendered or real, is read
+// under the tuning and the confidence threshold chosen on all the others. The test prints the
+// table; the floors sit a little below what the reader reaches.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+
+#include "EveryCamera.h"
+
+namespace {
+
+struct Floor {
+    double first, firstThree;
+};
+
+TEST(CameraAccuracy, EachCameraLeftOut) {
+    const std::vector<CameraOutcomes> cameras = ReadEveryCamera({});
+    const std::vector<LeftOut> rows = LeaveOneOut(cameras);
+    std::printf("Each camera left out of the choice of tuning and threshold:\n%s",
+                LeftOutTable(rows).c_str());
+    std::printf("The shipped tuning:\n%s", LeftOutTable(ShippedRows(cameras)).c_str());
+    // Measured on 16 renderings of each rendered camera (one photo is 6 %), every second of the
+    // rig's photos and one in ten of the microscope's.
+    const std::map<std::string, Floor> floors{
+        {"phone, daylight", {0.43, 0.43}},    {"lab, dome light", {0.31, 0.5}},
+        {"desk lamp", {0.43, 0.62}},          {"cheap webcam", {0.5, 0.56}},
+        {"cold shade, vivid", {0.37, 0.62}},  {"macro close-ups", {0.37, 0.43}},
+        {"office fluorescent", {0.31, 0.56}}, {"rig", {0.93, 0.96}},
+        {"USB microscope", {0.015, 0.19}},
+    };
+
+    ASSERT_EQ(rows.size(), floors.size());
+    for (const LeftOut& row : rows) {
+        const Floor& floor = floors.at(row.camera);
+        EXPECT_GE(row.figures.first, floor.first) << row.camera;
+        EXPECT_GE(row.figures.firstThree, floor.firstThree) << row.camera;
+    }
+}
+
+}  // namespace

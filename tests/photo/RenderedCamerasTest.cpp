@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The rendered cameras as the judgement and the tuning rely on them: the same photos for the
+// same camera, number and seed, whatever the count asked; and parts whose bands carry the
+// labelled value, standard in the series of their tolerance.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Cameras.h"
+#include "StandardParts.h"
+#include "model/BandReading.h"
+#include "model/ReadingCheck.h"
+
+namespace {
+
+TEST(RenderedCameras, SamePhotoWhateverTheCount) {
+    for (const Camera& camera : RenderedCameras()) {
+        const std::vector<RenderedPhoto> two = RenderCamera(camera, 2, 5);
+        const std::vector<RenderedPhoto> three = RenderCamera(camera, 3, 5);
+        const std::vector<RenderedPhoto> otherSeed = RenderCamera(camera, 1, 6);
+        ASSERT_EQ(three.size(), 3U);
+        for (std::size_t i = 0; i < two.size(); ++i) {
+            EXPECT_EQ(cv::norm(two[i].bgr, three[i].bgr, cv::NORM_INF), 0) << camera.name << i;
+            EXPECT_EQ(two[i].colours, three[i].colours) << camera.name << i;
+        }
+        EXPECT_EQ(two[0].bgr.size(), camera.frame) << camera.name;
+        EXPECT_EQ(two[0].bgr.type(), CV_8UC3) << camera.name;
+        EXPECT_GT(cv::norm(two[0].bgr, otherSeed[0].bgr, cv::NORM_L1), 0) << camera.name;
+        EXPECT_EQ(three[2].camera, camera.name);
+    }
+}
+
+TEST(StandardParts, BandsCarryAStandardValue) {
+    cv::RNG random(3);
+    for (const int bandCount : {3, 4, 5}) {
+        for (int i = 0; i < 400; ++i) {
+            const StandardPart part = RandomStandardPart(bandCount, random);
+            ASSERT_EQ(part.colours.size(), static_cast<std::size_t>(bandCount));
+            model::Bands bands{};
+            std::copy(part.colours.begin(), part.colours.end(), bands.begin());
+            const auto reading = model::ReadBands(bands, *model::BandLayoutOf(bandCount));
+            ASSERT_TRUE(reading);
+            const model::Ohms value = reading->Value();
+            EXPECT_NEAR(static_cast<double>(value.mantissa) * std::pow(10.0, value.exponent),
+                        part.ohms, 1e-9 * part.ohms);
+            const model::Plausibility plausible = model::ReadingPlausibility(
+                bands[0], bands[1], bands[2], bands[3], bands[4], bandCount);
+            EXPECT_TRUE(plausible.readable && plausible.standard) << part.ohms;
+            EXPECT_GE(part.ohms, 0.1);
+            EXPECT_LT(part.ohms, 1e7);
+        }
+    }
+}
+
+}  // namespace
