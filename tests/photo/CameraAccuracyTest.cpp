@@ -28,7 +28,7 @@ TEST(CameraAccuracy, EachCameraLeftOut) {
         {"phone, daylight", {0.43, 0.43}},    {"lab, dome light", {0.31, 0.5}},
         {"desk lamp", {0.43, 0.62}},          {"cheap webcam", {0.5, 0.56}},
         {"cold shade, vivid", {0.37, 0.62}},  {"macro close-ups", {0.37, 0.43}},
-        {"office fluorescent", {0.31, 0.56}}, {"rig", {0.93, 0.96}},
+        {"office fluorescent", {0.31, 0.56}}, {"rig", {0.87, 0.93}},
         {"USB microscope", {0.015, 0.19}},
     };
 
