@@ -252,8 +252,9 @@ RenderedPhoto Rendered(const Camera& camera, unsigned photoSeed) {
                     .blur = Draw(camera.blur, random),
                     .noise = Draw(camera.noise, random),
                     .jpegQuality = static_cast<int>(std::lround(Draw(camera.jpegQuality, random)))};
-    return {Photographed(SceneRadiance(scene), shot, photoSeed), part.ohms, part.colours,
-            camera.name};
+    const SceneLight light = SceneRadiance(scene);
+    return {Photographed(light.radiance, shot, photoSeed), part.ohms, part.colours, camera.name,
+            light.bandCentres};
 }
 
 }  // namespace

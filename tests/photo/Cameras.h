@@ -46,6 +46,7 @@ struct RenderedPhoto {
     double ohms = 0;           // the part's nominal value
     std::vector<int> colours;  // its bands in reading order
     std::string camera;
+    std::vector<cv::Point2f> bandCentres;  // each band's middle on the axis, reading order
 };
 
 // count photos of the camera; photo i is the same whatever the count.

@@ -31,6 +31,34 @@ TEST(RenderedCameras, SamePhotoWhateverTheCount) {
     }
 }
 
+// Through a camera that changes nothing (daylight fully balanced, no glare, no JPEG), each
+// band's middle shows its own paint nearer than any other: the bands stand where the photo
+// says, in reading order, and their colours come out in the right channels.
+TEST(RenderedCameras, NeutralCameraShowsThePaints) {
+    Camera neutral{.name = "neutral"};
+    neutral.dome = {0.3, 0.3};
+    neutral.closeUpShare = 0.5;
+    for (const RenderedPhoto& photo : RenderCamera(neutral, 24, 1)) {
+        ASSERT_EQ(photo.bandCentres.size(), photo.colours.size());
+        for (std::size_t band = 0; band < photo.colours.size(); ++band) {
+            const cv::Point centre(photo.bandCentres[band]);
+            const cv::Scalar bgr =
+                cv::mean(photo.bgr(cv::Rect(centre - cv::Point(1, 1), cv::Size(3, 3))));
+            int nearest = 0;
+            double nearestDistance = 1e9;
+            for (int colour = 1; colour <= 12; ++colour) {
+                const cv::Vec3d paint = PaintSrgb(colour);
+                const double distance = cv::norm(cv::Vec3d(bgr[2], bgr[1], bgr[0]) - paint);
+                if (distance < nearestDistance) {
+                    nearestDistance = distance;
+                    nearest = colour;
+                }
+            }
+            EXPECT_EQ(nearest, photo.colours[band]) << "band " << band + 1 << " of " << photo.ohms;
+        }
+    }
+}
+
 TEST(StandardParts, BandsCarryAStandardValue) {
     cv::RNG random(3);
     for (const int bandCount : {3, 4, 5}) {

@@ -131,6 +131,7 @@ cv::Mat GroundRadiance(const ResistorScene& scene, cv::RNG& random) {
 // The body upright, first band at the left: radiance and coverage (0..1, soft at the edge).
 struct UprightBody {
     cv::Mat radiance, coverage;
+    std::vector<double> bandPlaces;  // each band's middle along the body, 0..1
 };
 
 UprightBody DrawnBody(const ResistorScene& scene, double thickness, cv::RNG& random) {
@@ -141,9 +142,11 @@ UprightBody DrawnBody(const ResistorScene& scene, double thickness, cv::RNG& ran
     for (const int colour : scene.colours)
         paints.push_back(LinearOf(Varied(PaintSrgb(colour), 2.5, random)));
     const std::vector<double> places = BandPlaces(scene.colours.size());
+    UprightBody drawn{cv::Mat(height, length, CV_32FC3), cv::Mat(height, length, CV_32F), {}};
     const double bandWidth = random.uniform(0.06, 0.08);
     std::vector<double> centres;
     for (const double place : places) centres.push_back(place + random.uniform(-0.008, 0.008));
+    drawn.bandPlaces = centres;
 
     // One lamp from above and to one side; the streak where it mirrors towards the camera.
     const double tilt = random.uniform(-0.6, 0.6);
@@ -153,7 +156,6 @@ UprightBody DrawnBody(const ResistorScene& scene, double thickness, cv::RNG& ran
     const double streakWidth = 0.1 + 0.3 * scene.dome;
     const double capLength = 0.2, waist = random.uniform(0.82, 0.92);
 
-    UprightBody drawn{cv::Mat(height, length, CV_32FC3), cv::Mat(height, length, CV_32F)};
     for (int x = 0; x < length; ++x) {
         const double along = (x + 0.5) / length;
         // Half the thickness here: full at the caps, narrower between, rounded at the ends.
@@ -218,7 +220,7 @@ cv::Vec3d PaintSrgb(int colour) {
     return {r, g, b};
 }
 
-cv::Mat SceneRadiance(const ResistorScene& scene) {
+SceneLight SceneRadiance(const ResistorScene& scene) {
     cv::RNG random(0x5CE11EULL ^ (static_cast<std::uint64_t>(scene.seed) * 0x9E3779B97F4A7C15ULL));
     cv::Mat photo = GroundRadiance(scene, random);
     const double thickness = scene.length * random.uniform(0.3, 0.36);
@@ -266,5 +268,10 @@ cv::Mat SceneRadiance(const ResistorScene& scene) {
     cv::Mat coverage3;
     cv::merge(std::vector<cv::Mat>{coverage, coverage, coverage}, coverage3);
     photo = photo.mul(cv::Scalar::all(1) - coverage3) + radiance.mul(coverage3);
-    return photo;
+    SceneLight light{photo, {}};
+    for (const double place : body.bandPlaces) {
+        const double along = (place - 0.5) * body.coverage.cols;
+        light.bandCentres.push_back(scene.centre + axis * static_cast<float>(along));
+    }
+    return light;
 }
