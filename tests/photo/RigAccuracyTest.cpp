@@ -117,8 +117,8 @@ TEST(RigAccuracy, PhotosAsTaken) {
     ASSERT_EQ(Photos().size(), 64U);
     const Figures figures = Accuracy(
         Photos(), [](const cv::Mat& bgr) { return bgr; }, "as taken");
-    EXPECT_GE(figures.first, 0.94);
-    EXPECT_GE(figures.firstThree, 0.97);
+    EXPECT_GE(figures.first, 0.97);
+    EXPECT_GE(figures.firstThree, 0.98);
 }
 
 TEST(RigAccuracy, AlteredCopies) {
@@ -172,18 +172,19 @@ TEST(RigAccuracy, AlteredCopies) {
     };
     for (const auto& [name, change] : changes) {
         const Figures figures = Accuracy(Photos(), change, name);
-        EXPECT_GE(figures.first, 0.84) << name;
+        EXPECT_GE(figures.first, 0.88) << name;
         EXPECT_GE(figures.firstThree, 0.90) << name;
     }
 }
 
 // Without a background to tell the body from, or leads to find its axis by, the reader works
-// from the bands alone; the floors are lower.
+// from the bands alone: along the edges' direction or the frame's long side, whichever shows
+// them more clearly. The floors are lower.
 TEST(RigAccuracy, BodyFillingTheFrame) {
     ASSERT_FALSE(Photos().empty());
     const Figures figures = Accuracy(Photos(), BodyOnly, "body filling the frame");
-    EXPECT_GE(figures.first, 0.6);
-    EXPECT_GE(figures.firstThree, 0.65);
+    EXPECT_GE(figures.first, 0.85);
+    EXPECT_GE(figures.firstThree, 0.88);
 }
 
 }  // namespace
