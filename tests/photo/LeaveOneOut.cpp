@@ -92,34 +92,42 @@ Figures FiguresOf(const std::vector<PhotoOutcome>& outcomes, std::optional<doubl
     return figures;
 }
 
+Choice ChooseOn(const std::vector<const CameraOutcomes*>& cameras, double sureGoal) {
+    Choice choice;
+    if (cameras.empty()) return choice;
+    double bestFirst = -1;
+    for (std::size_t tuning = 0; tuning < cameras.front()->byTuning.size(); ++tuning) {
+        double first = 0;
+        for (const CameraOutcomes* camera : cameras) {
+            first += FiguresOf(camera->byTuning[tuning], 0).first;
+        }
+        if (first > bestFirst + 1e-12) {
+            bestFirst = first;
+            choice.tuning = tuning;
+        }
+    }
+    std::vector<const std::vector<PhotoOutcome>*> outcomes;
+    for (const CameraOutcomes* camera : cameras)
+        outcomes.push_back(&camera->byTuning[choice.tuning]);
+    int step = 0;  // in hundredths; 101 is above every confidence
+    while (step <= 100 && RightAmongSure(outcomes, step / 100.0) < sureGoal) ++step;
+    choice.threshold = step / 100.0;
+    return choice;
+}
+
 std::vector<LeftOut> LeaveOneOut(const std::vector<CameraOutcomes>& cameras, double sureGoal) {
     std::vector<LeftOut> rows;
-    for (std::size_t out = 0; out < cameras.size(); ++out) {
-        const std::size_t tunings = cameras[out].byTuning.size();
-        std::size_t best = 0;
-        double bestFirst = -1;
-        for (std::size_t tuning = 0; tuning < tunings; ++tuning) {
-            double first = 0;
-            for (std::size_t other = 0; other < cameras.size(); ++other) {
-                if (other != out) first += FiguresOf(cameras[other].byTuning[tuning], 0).first;
-            }
-            if (first > bestFirst + 1e-12) {
-                bestFirst = first;
-                best = tuning;
-            }
+    for (const CameraOutcomes& out : cameras) {
+        std::vector<const CameraOutcomes*> others;
+        for (const CameraOutcomes& other : cameras) {
+            if (&other != &out) others.push_back(&other);
         }
-        std::vector<const std::vector<PhotoOutcome>*> others;
-        for (std::size_t other = 0; other < cameras.size(); ++other) {
-            if (other != out) others.push_back(&cameras[other].byTuning[best]);
-        }
-        int step = 0;  // in hundredths; 101 is above every confidence
-        while (step <= 100 && RightAmongSure(others, step / 100.0) < sureGoal) ++step;
-        const double threshold = step / 100.0;
-        rows.push_back({.camera = cameras[out].camera,
-                        .photos = cameras[out].byTuning[best].size(),
-                        .tuning = best,
-                        .threshold = threshold,
-                        .figures = FiguresOf(cameras[out].byTuning[best], threshold)});
+        const Choice choice = ChooseOn(others, sureGoal);
+        rows.push_back({.camera = out.camera,
+                        .photos = out.byTuning[choice.tuning].size(),
+                        .tuning = choice.tuning,
+                        .threshold = choice.threshold,
+                        .figures = FiguresOf(out.byTuning[choice.tuning], choice.threshold)});
     }
     return rows;
 }

@@ -51,10 +51,18 @@ struct LeftOut {
     Figures figures;         // of the camera left out
 };
 
-// The tuning whose first proposal is right most often on the other cameras (each camera
-// weighing alike; ties to the lower index), and the lowest threshold at which at least
-// `sureGoal` of the answers called sure on them are right (above every confidence when none
-// is). Needs two cameras at least.
+struct Choice {
+    std::size_t tuning = 0;
+    double threshold = 0;
+};
+
+// The tuning whose first proposal is right most often on the cameras (each camera weighing
+// alike; ties to the lower index), and the lowest threshold at which at least `sureGoal` of
+// the answers called sure on them are right (above every confidence when none is). On every
+// camera, the choice to ship; on all but one, the choice to judge that one with.
+Choice ChooseOn(const std::vector<const CameraOutcomes*>& cameras, double sureGoal = 0.95);
+
+// Each camera read with the choice made on all the others. Needs two cameras at least.
 std::vector<LeftOut> LeaveOneOut(const std::vector<CameraOutcomes>& cameras,
                                  double sureGoal = 0.95);
 

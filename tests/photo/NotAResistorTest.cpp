@@ -19,7 +19,8 @@ TEST(NotAResistor, NoReadingAndTheReason) {
     const QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::string text =
-        "-size 800x600 'xc:#f4f1ea' -fill '#202020' -font DejaVu-Sans -pointsize 26 -annotate +30+60 "
+        "-size 800x600 'xc:#f4f1ea' -fill '#202020' -font DejaVu-Sans -pointsize 26 -annotate "
+        "+30+60 "
         "'Резистор — элемент электрической цепи,\\nобладающий сопротивлением. Номинал\\n"
         "обозначают цветными полосами или кодом.\\nThe quick brown fox jumps over the lazy "
         "dog.' -blur 0x0.8 -quality 85";
