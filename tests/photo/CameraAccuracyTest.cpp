@@ -25,10 +25,10 @@ TEST(CameraAccuracy, EachCameraLeftOut) {
     // Measured on 16 renderings of each rendered camera (one photo is 6 %), every second of the
     // rig's photos and one in eleven of the microscope's.
     const std::map<std::string, Floor> floors{
-        {"phone, daylight", {0.43, 0.5}},     {"lab, dome light", {0.31, 0.43}},
-        {"desk lamp", {0.5, 0.62}},           {"cheap webcam", {0.5, 0.56}},
-        {"cold shade, vivid", {0.37, 0.62}},  {"macro close-ups", {0.43, 0.43}},
-        {"office fluorescent", {0.31, 0.56}}, {"rig", {0.93, 0.96}},
+        {"phone, daylight", {0.5, 0.68}},     {"lab, dome light", {0.31, 0.43}},
+        {"desk lamp", {0.5, 0.62}},           {"cheap webcam", {0.43, 0.5}},
+        {"cold shade, vivid", {0.37, 0.62}},  {"macro close-ups", {0.5, 0.56}},
+        {"office fluorescent", {0.31, 0.43}}, {"rig", {0.93, 0.96}},
         {"USB microscope", {0.06, 0.15}},
     };
 

@@ -31,7 +31,8 @@ struct SceneLight {
 
 SceneLight SceneRadiance(const ResistorScene& scene);
 
-// The band paints in sRGB as a photo of them in neutral light shows them, by colour
-// number − 1: not the screen colours (brown a dark reddish brown, gold a dull ochre, silver a
-// grey).
-cv::Vec3d PaintSrgb(int colour);
+// The band paints in sRGB as a photo of them in neutral light shows them, of one of the
+// makers whose parts are drawn, each part all of one maker's: not the screen colours (brown a
+// dark reddish or a chocolate brown, gold a dull ochre, silver a grey).
+inline constexpr int kPaintMakers = 2;
+cv::Vec3d PaintSrgb(int colour, int maker);
