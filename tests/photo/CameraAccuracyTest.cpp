@@ -22,6 +22,7 @@ TEST(CameraAccuracy, EachCameraLeftOut) {
     std::printf("Each camera left out of the choice of tuning and threshold:\n%s",
                 LeftOutTable(rows).c_str());
     std::printf("The shipped tuning:\n%s", LeftOutTable(ShippedRows(cameras)).c_str());
+    std::printf("Where it goes wrong:\n%s", WhereItGoesWrong(cameras).c_str());
     // Measured on 16 renderings of each rendered camera (one photo is 6 %), every second of the
     // rig's photos and one in eleven of the microscope's.
     const std::map<std::string, Floor> floors{

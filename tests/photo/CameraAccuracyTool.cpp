@@ -65,6 +65,7 @@ int main(int argc, char** argv) {
     std::printf("Each camera left out of the choice of tuning and threshold:\n%s",
                 LeftOutTable(LeaveOneOut(cameras)).c_str());
     std::printf("The shipped tuning:\n%s", LeftOutTable(ShippedRows(cameras)).c_str());
+    std::printf("Where it goes wrong:\n%s", WhereItGoesWrong(cameras).c_str());
     std::vector<const CameraOutcomes*> every;
     for (const CameraOutcomes& camera : cameras) every.push_back(&camera);
     const Choice choice = ChooseOn(every);

@@ -7,20 +7,25 @@
 #include <cstdio>
 #include <thread>
 
+#include "BandMarksMatch.h"
 #include "TunedReading.h"
 
 namespace {
 
-PhotoOutcome OutcomeOf(const TunedReading& reading, double ohms) {
-    PhotoOutcome outcome{.answered = !reading.ohms.empty(),
-                         .confidence = reading.confidence,
-                         .calledSure = reading.sure};
+PhotoOutcome OutcomeOf(const TunedReading& reading, const LabelledPhoto& photo) {
+    const double ohms = photo.ohms;
+    PhotoOutcome outcome;
+    outcome.answered = !reading.ohms.empty();
+    outcome.confidence = reading.confidence;
+    outcome.calledSure = reading.sure;
     for (std::size_t rank = 0; rank < reading.ohms.size(); ++rank) {
         if (std::abs(reading.ohms[rank] - ohms) <= 1e-9 * ohms) {
             outcome.rightAt = static_cast<int>(rank);
             break;
         }
     }
+    if (!photo.bandCentres.empty())
+        outcome.bandsFound = MarksOnBands(reading.marks, photo.bandCentres);
     return outcome;
 }
 
@@ -61,7 +66,7 @@ CameraOutcomes ReadCamera(const std::string& camera, const std::vector<LabelledP
         for (std::size_t job = next++; job < (tunings + 1) * photos.size(); job = next++) {
             const std::size_t tuning = job / photos.size(), photo = job % photos.size();
             (tuning < tunings ? outcomes.byTuning[tuning] : outcomes.shipped)[photo] =
-                OutcomeOf(ReadTuned(photos[photo].bgr, tuning), photos[photo].ohms);
+                OutcomeOf(ReadTuned(photos[photo].bgr, tuning), photos[photo]);
         }
     };
     std::vector<std::jthread> workers;
@@ -160,6 +165,37 @@ std::string LeftOutTable(const std::vector<LeftOut>& rows) {
                       "%-20s %6zu %7s %7.2f %5.1f %% %6.1f %% %8.1f %% %5.1f %%  %s\n",
                       row.camera.c_str(), row.photos, tuning.c_str(), row.threshold, 100 * f.first,
                       100 * f.firstThree, 100 * f.none, 100 * f.sure, amongSure);
+        table += line;
+    }
+    return table;
+}
+
+std::string WhereItGoesWrong(const std::vector<CameraOutcomes>& cameras) {
+    std::string table =
+        "camera               photos  bands found  right when found  right when not\n";
+    char line[200];
+    const auto percent = [](int part, int whole) {
+        char text[16] = "     —";
+        if (whole > 0) std::snprintf(text, sizeof text, "%5.1f %%", 100.0 * part / whole);
+        return std::string(text);
+    };
+    for (const CameraOutcomes& camera : cameras) {
+        int known = 0, found = 0, rightFound = 0, rightNot = 0;
+        for (const PhotoOutcome& outcome : camera.shipped) {
+            if (!outcome.bandsFound) continue;
+            ++known;
+            const bool right = outcome.rightAt == 0;
+            if (*outcome.bandsFound) {
+                ++found;
+                rightFound += right;
+            } else {
+                rightNot += right;
+            }
+        }
+        if (known == 0) continue;
+        std::snprintf(line, sizeof line, "%-20s %6d      %s           %s         %s\n",
+                      camera.camera.c_str(), known, percent(found, known).c_str(),
+                      percent(rightFound, found).c_str(), percent(rightNot, known - found).c_str());
         table += line;
     }
     return table;

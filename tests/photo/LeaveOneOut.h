@@ -13,6 +13,7 @@
 struct LabelledPhoto {
     cv::Mat bgr;
     double ohms = 0;
+    std::vector<cv::Point2f> bandCentres;  // known for renderings only
 };
 
 struct PhotoOutcome {
@@ -20,6 +21,9 @@ struct PhotoOutcome {
     bool answered = false;  // any proposal at all
     double confidence = 0;
     bool calledSure = false;  // by the reader itself, at its tuning's threshold
+    // Whether the first proposal's marks lie on the bands (BandMarksMatch.h); empty where the
+    // bands' places are not known.
+    std::optional<bool> bandsFound;
 };
 
 struct CameraOutcomes {
@@ -68,6 +72,11 @@ std::vector<LeftOut> LeaveOneOut(const std::vector<CameraOutcomes>& cameras,
 
 // One row a camera: its photos, the chosen tuning and threshold, and its figures in percent.
 std::string LeftOutTable(const std::vector<LeftOut>& rows);
+
+// Where the shipped tuning goes wrong on the rendered cameras: how often its first proposal's
+// marks lie on the bands, and how often the value is right when they do and when they do not
+// (colours against geometry). One row a camera whose bands' places are known.
+std::string WhereItGoesWrong(const std::vector<CameraOutcomes>& cameras);
 
 // The same figures of each camera under the shipped tuning, sure as the reader calls it: what
 // the program does, on cameras that may have been looked at while tuning it.
