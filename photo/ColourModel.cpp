@@ -27,15 +27,34 @@ constexpr std::array<std::array<float, 3>, model::kColourCount> kPaintLab{{
     {88, -1, 4},    // white
 }};
 
+// Metallic paints look paler where the light is diffuse (a dome, an overcast sky): a second
+// look of gold and silver.
+constexpr std::array<std::array<float, 3>, model::kColourCount> kDiffuseLab{{
+    {76, 0, 1},   // silver
+    {64, 6, 30},  // gold
+    {22, 3, 8},   // the others as above
+    {44, 34, 28},
+    {48, 62, 40},
+    {66, 44, 58},
+    {80, -3, 70},
+    {40, -25, 5},
+    {33, 3, -32},
+    {42, 28, -38},
+    {62, -2, 0},
+    {88, -1, 4},
+}};
+constexpr std::size_t kMetals = 2;  // silver and gold come first
+
 struct BodyPaint {
     cv::Vec3f lab;  // in neutral light
     double prior;
 };
 
-// Carbon film is beige; metal film light blue or, less often, green or dark blue.
-const std::array<BodyPaint, 4> kBodies{{
+// Carbon film is beige; metal film light blue to teal or, less often, green or dark blue.
+const std::array<BodyPaint, 5> kBodies{{
     {{77, 4, 21}, 0.5},
-    {{62, -12, -22}, 0.25},
+    {{62, -12, -22}, 0.15},
+    {{66, -18, -12}, 0.1},
     {{55, -24, 10}, 0.1},
     {{35, 4, -34}, 0.15},
 }};
@@ -45,9 +64,12 @@ constexpr double kFloor = 1e-4;  // no colour is ever ruled out by its look alon
 // The light a balance implies: warm to cold along the way daylight and lamps vary (b*), hardly
 // green or magenta (a*, which warm light raises a little).
 constexpr double kLightTintSpread = 14;
-constexpr double kLightWarmthSpread = 30;
+constexpr double kLightWarmthSpread = 30;  // lamps are far warmer than shade is cold
+constexpr double kLightColdSpread = 15;
 constexpr double kWarmRedness = 0.15;
 constexpr double kCastCost = 0.5;  // nats per cast step left after the balance
+// Nats per unit of log chroma scale and of log contrast: most cameras are near the usual.
+constexpr double kResponseCost = 1;
 // A background that the balance turns grey speaks for it: tables and cards mostly are.
 constexpr double kGreyBackground = 2;
 constexpr double kGreySpread = 8;
@@ -58,7 +80,7 @@ double LightLogPrior(const cv::Vec3f& gains) {
     white /= std::max({white[0], white[1], white[2]});
     const cv::Vec3f lab = LabOf(white);
     const double tint = (lab[1] - kWarmRedness * lab[2]) / kLightTintSpread;
-    const double warmth = lab[2] / kLightWarmthSpread;
+    const double warmth = lab[2] / (lab[2] > 0 ? kLightWarmthSpread : kLightColdSpread);
     return -0.5 * (tint * tint + warmth * warmth);
 }
 
@@ -86,6 +108,22 @@ double LogMeanExp(const ColourFit& fit) {
 
 cv::Vec3f Lab(const std::array<float, 3>& paint) { return {paint[0], paint[1], paint[2]}; }
 
+// Each body paint as named and in a duller mix, as makers' paints and sensors differ; with the
+// share of that mix.
+std::vector<std::pair<BodyPaint, double>> BodyMixes() {
+    constexpr float kDuller = 0.6F;
+    constexpr double kDullerShare = 0.2;
+    std::vector<std::pair<BodyPaint, double>> mixes;
+    for (const BodyPaint& paint : kBodies) {
+        mixes.emplace_back(paint, 1 - kDullerShare);
+        BodyPaint duller = paint;
+        duller.lab[1] *= kDuller;
+        duller.lab[2] *= kDuller;
+        mixes.emplace_back(duller, kDullerShare);
+    }
+    return mixes;
+}
+
 }  // namespace
 
 std::vector<CameraGuess> GuessCameras(const cv::Vec3f& body,
@@ -95,13 +133,26 @@ std::vector<CameraGuess> GuessCameras(const cv::Vec3f& body,
     std::vector<std::pair<double, CameraGuess>> guesses;  // with their fit
     const double spread2 = 2 * tuning.colourSpread * tuning.colourSpread;
     const std::array<double, 3> casts{-tuning.castStep, 0, tuning.castStep};
-    for (const BodyPaint& paint : kBodies) {
-        const cv::Vec3f reference = BgrOf(paint.lab);
+    const auto gainsTo = [&](const cv::Vec3f& lab) {
+        const cv::Vec3f reference = BgrOf(lab);
         cv::Vec3f gains;
         for (int c = 0; c < 3; ++c) {
             gains[c] = std::min(kMaxGain, reference[c] / std::max(body[c], 1e-3F));
         }
-        const double bodyPrior = std::log(paint.prior) + LightLogPrior(gains) +
+        return gains;
+    };
+    std::vector<std::pair<BodyPaint, double>> mixes = BodyMixes();
+    // Or a paint not named and the camera's own balance right, as likely as the light a named
+    // paint would imply is.
+    double ownLight = -1e300;
+    for (const auto& mix : mixes)
+        ownLight = std::max(ownLight, LightLogPrior(gainsTo(mix.first.lab)));
+    mixes.emplace_back(BodyPaint{LabOf(body), tuning.ownBalance}, 1);
+    for (const auto& [paint, mix] : mixes) {
+        const cv::Vec3f gains = gainsTo(paint.lab);
+        const bool own = &paint == &mixes.back().first;
+        const double bodyPrior = std::log(paint.prior * mix) +
+                                 (own ? ownLight : LightLogPrior(gains)) +
                                  (background ? BackgroundLogOdds(*background, gains) : 0);
         std::vector<cv::Vec3f> balanced;
         for (const cv::Vec3f& band : bands) {
@@ -114,20 +165,30 @@ std::vector<CameraGuess> GuessCameras(const cv::Vec3f& body,
                 for (const double castA : casts) {
                     for (const double castB : casts) {
                         CameraGuess guess;
-                        guess.logPrior = bodyPrior - kCastCost * ((castA != 0) + (castB != 0));
+                        guess.logPrior = bodyPrior - kCastCost * ((castA != 0) + (castB != 0)) -
+                                         kResponseCost * (std::abs(std::log(chroma)) +
+                                                          std::abs(std::log(contrast)));
                         guess.balanced = balanced;
                         double fit = guess.logPrior;
                         for (const cv::Vec3f& band : balanced) {
                             ColourFit colours;
                             for (std::size_t c = 0; c < colours.size(); ++c) {
-                                const cv::Vec3f seen(
-                                    static_cast<float>(paint.lab[0] +
-                                                       contrast * (kPaintLab[c][0] - paint.lab[0])),
-                                    static_cast<float>(chroma * kPaintLab[c][1] + castA),
-                                    static_cast<float>(chroma * kPaintLab[c][2] + castB));
-                                const double d2 =
-                                    WeightedDistance2(band, seen, tuning.lightnessWeight);
-                                colours[c] = std::log(std::exp(-d2 / spread2) + kFloor);
+                                const auto likelihood = [&](const std::array<float, 3>& paintLab) {
+                                    const cv::Vec3f seen(
+                                        static_cast<float>(paint.lab[0] +
+                                                           contrast * (paintLab[0] - paint.lab[0])),
+                                        static_cast<float>(chroma * paintLab[1] + castA),
+                                        static_cast<float>(chroma * paintLab[2] + castB));
+                                    return std::exp(
+                                        -WeightedDistance2(band, seen, tuning.lightnessWeight) /
+                                        spread2);
+                                };
+                                const double looks =
+                                    c < kMetals
+                                        ? (likelihood(kPaintLab[c]) + likelihood(kDiffuseLab[c])) /
+                                              2
+                                        : likelihood(kPaintLab[c]);
+                                colours[c] = std::log(looks + kFloor);
                             }
                             guess.bands.push_back(colours);
                             guess.anyColour.push_back(LogMeanExp(colours));

@@ -8,12 +8,12 @@ ReaderTuning ShippedTuning() { return {}; }
 std::vector<ReaderTuning> CandidateTunings() {
     std::vector<ReaderTuning> tunings;
     for (const double spread : {7.0, 9.0, 12.0}) {
-        for (const double pairWeight : {0.0, 1.0}) {
-            for (const double nonStandard : {-3.0, -5.0}) {
+        for (const double ownBalance : {0.05, 0.15}) {
+            for (const double pairWeight : {0.0, 1.0}) {
                 ReaderTuning tuning = ShippedTuning();
                 tuning.colourSpread = spread;
+                tuning.ownBalance = ownBalance;
                 tuning.pairWeight = pairWeight;
-                tuning.nonStandard = nonStandard;
                 tunings.push_back(tuning);
             }
         }

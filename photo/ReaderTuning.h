@@ -14,9 +14,11 @@ struct ReaderTuning {
     // (CIE ΔE), and how much less lightness counts than colour: exposure varies more than hue.
     double colourSpread = 9;
     double lightnessWeight = 0.7;
+    // The prior of a body of no paint the model names, with the camera's own balance right.
+    double ownBalance = 0.15;
     // The camera's unknown response, tried per photo: chroma stretched or compressed, lightness
     // contrast about the body's, a cast the body's balance left (a*, b* steps of this size).
-    std::vector<double> chromaScales{0.7, 1.0, 1.35};
+    std::vector<double> chromaScales{0.5, 0.7, 1.0, 1.35};
     std::vector<double> contrasts{0.75, 1.0, 1.3};
     double castStep = 6;
     std::size_t guessesKept = 16;  // the guesses that explain the bands best, weighed together

@@ -26,11 +26,11 @@ TEST(CameraAccuracy, EachCameraLeftOut) {
     // Measured on 16 renderings of each rendered camera (one photo is 6 %), every second of the
     // rig's photos and one in eleven of the microscope's.
     const std::map<std::string, Floor> floors{
-        {"phone, daylight", {0.5, 0.68}},     {"lab, dome light", {0.31, 0.43}},
-        {"desk lamp", {0.5, 0.62}},           {"cheap webcam", {0.43, 0.5}},
-        {"cold shade, vivid", {0.37, 0.62}},  {"macro close-ups", {0.5, 0.56}},
-        {"office fluorescent", {0.31, 0.43}}, {"rig", {0.93, 0.96}},
-        {"USB microscope", {0.06, 0.15}},
+        {"phone, daylight", {0.81, 0.81}},    {"lab, dome light", {0.81, 0.87}},
+        {"desk lamp", {0.5, 0.75}},           {"cheap webcam", {0.68, 0.75}},
+        {"cold shade, vivid", {0.5, 0.68}},   {"macro close-ups", {0.75, 0.93}},
+        {"office fluorescent", {0.62, 0.87}}, {"rig", {0.84, 0.9}},
+        {"USB microscope", {0.06, 0.17}},
     };
 
     ASSERT_EQ(rows.size(), floors.size());

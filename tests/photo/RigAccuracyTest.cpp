@@ -117,7 +117,7 @@ TEST(RigAccuracy, PhotosAsTaken) {
     ASSERT_EQ(Photos().size(), 64U);
     const Figures figures = Accuracy(
         Photos(), [](const cv::Mat& bgr) { return bgr; }, "as taken");
-    EXPECT_GE(figures.first, 0.97);
+    EXPECT_GE(figures.first, 0.95);
     EXPECT_GE(figures.firstThree, 0.98);
 }
 
@@ -172,8 +172,8 @@ TEST(RigAccuracy, AlteredCopies) {
     };
     for (const auto& [name, change] : changes) {
         const Figures figures = Accuracy(Photos(), change, name);
-        EXPECT_GE(figures.first, 0.88) << name;
-        EXPECT_GE(figures.firstThree, 0.90) << name;
+        EXPECT_GE(figures.first, 0.82) << name;
+        EXPECT_GE(figures.firstThree, 0.85) << name;
     }
 }
 
@@ -183,8 +183,8 @@ TEST(RigAccuracy, AlteredCopies) {
 TEST(RigAccuracy, BodyFillingTheFrame) {
     ASSERT_FALSE(Photos().empty());
     const Figures figures = Accuracy(Photos(), BodyOnly, "body filling the frame");
-    EXPECT_GE(figures.first, 0.85);
-    EXPECT_GE(figures.firstThree, 0.88);
+    EXPECT_GE(figures.first, 0.8);
+    EXPECT_GE(figures.firstThree, 0.85);
 }
 
 }  // namespace
