@@ -22,14 +22,15 @@ TEST(CameraAccuracy, EachCameraLeftOut) {
     std::printf("Each camera left out of the choice of tuning and threshold:\n%s",
                 LeftOutTable(rows).c_str());
     std::printf("The shipped tuning:\n%s", LeftOutTable(ShippedRows(cameras)).c_str());
+    std::printf("Where it goes wrong:\n%s", WhereItGoesWrong(cameras).c_str());
     // Measured on 16 renderings of each rendered camera (one photo is 6 %), every second of the
-    // rig's photos and one in ten of the microscope's.
+    // rig's photos and one in eleven of the microscope's.
     const std::map<std::string, Floor> floors{
-        {"phone, daylight", {0.43, 0.43}},    {"lab, dome light", {0.31, 0.5}},
-        {"desk lamp", {0.43, 0.62}},          {"cheap webcam", {0.5, 0.56}},
-        {"cold shade, vivid", {0.37, 0.62}},  {"macro close-ups", {0.37, 0.43}},
-        {"office fluorescent", {0.31, 0.56}}, {"rig", {0.87, 0.93}},
-        {"USB microscope", {0.015, 0.19}},
+        {"phone, daylight", {0.68, 0.81}},    {"lab, dome light", {0.75, 0.81}},
+        {"desk lamp", {0.5, 0.68}},           {"cheap webcam", {0.75, 0.87}},
+        {"cold shade, vivid", {0.25, 0.5}},   {"macro close-ups", {0.81, 0.87}},
+        {"office fluorescent", {0.56, 0.75}}, {"rig", {0.84, 0.9}},
+        {"USB microscope", {0.06, 0.17}},
     };
 
     ASSERT_EQ(rows.size(), floors.size());

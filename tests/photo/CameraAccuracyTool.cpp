@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // camera_accuracy [--photos N] [--seed S] [--rig-every N] [--microscope-every N] [--threads N]
 //                 [--write DIR]
-// The leave-one-camera-out table of CameraAccuracyTest on as many photos as asked; with
-// --write, the rendered photos are written to DIR as PNG instead, named by camera, number
-// and value, to look at.
+// The leave-one-camera-out table of CameraAccuracyTest on as many photos as asked, and the
+// tuning and threshold that all the cameras together choose, to ship; with --write, the rendered
+// photos are written to DIR as PNG instead, named by camera, number and value, to look at.
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,5 +65,11 @@ int main(int argc, char** argv) {
     std::printf("Each camera left out of the choice of tuning and threshold:\n%s",
                 LeftOutTable(LeaveOneOut(cameras)).c_str());
     std::printf("The shipped tuning:\n%s", LeftOutTable(ShippedRows(cameras)).c_str());
+    std::printf("Where it goes wrong:\n%s", WhereItGoesWrong(cameras).c_str());
+    std::vector<const CameraOutcomes*> every;
+    for (const CameraOutcomes& camera : cameras) every.push_back(&camera);
+    const Choice choice = ChooseOn(every);
+    std::printf("Chosen on every camera: tuning %zu, sure at %.2f\n", choice.tuning,
+                choice.threshold);
     return 0;
 }

@@ -31,6 +31,10 @@ std::vector<Camera> MakeCameras() {
     phone.bodies = {B::kBeige, B::kLightBlue, B::kGreen, B::kDarkBlue};
     phone.grounds = {G::kWood, G::kSkin, G::kWhite, G::kGreen};
     phone.closeUpShare = 0.35;
+    phone.hueTwist = {-5, 0};
+    phone.crossTalk = {0, 0.08};
+    phone.toneCurve = {0.2, 0.5};
+    phone.vignette = 0.15;
     cameras.push_back(phone);
 
     Camera dome{.name = "lab, dome light"};
@@ -49,6 +53,10 @@ std::vector<Camera> MakeCameras() {
     dome.bodies = {B::kBeige, B::kLightBlue};
     dome.grounds = {G::kWhite};
     dome.bodyLength = {0.25, 0.4};
+    dome.hueTwist = {0, 3};
+    dome.crossTalk = {0, 0.05};
+    dome.toneCurve = {0, 0.2};
+    dome.vignette = 0.05;
     cameras.push_back(dome);
 
     Camera lamp{.name = "desk lamp"};
@@ -64,6 +72,10 @@ std::vector<Camera> MakeCameras() {
     lamp.bodies = {B::kBeige, B::kGreen};
     lamp.grounds = {G::kWood, G::kWhite, G::kSkin};
     lamp.closeUpShare = 0.2;
+    lamp.hueTwist = {0, 6};
+    lamp.crossTalk = {0.02, 0.1};
+    lamp.toneCurve = {0.1, 0.4};
+    lamp.vignette = 0.2;
     cameras.push_back(lamp);
 
     Camera webcam{.name = "cheap webcam"};
@@ -81,6 +93,10 @@ std::vector<Camera> MakeCameras() {
     webcam.bodies = {B::kBeige, B::kLightBlue};
     webcam.grounds = {G::kWhite, G::kBlack, G::kGreen};
     webcam.closeUpShare = 0.1;
+    webcam.hueTwist = {-10, -3};
+    webcam.crossTalk = {0.05, 0.15};
+    webcam.toneCurve = {0, 0.3};
+    webcam.vignette = 0.3;
     cameras.push_back(webcam);
 
     Camera shade{.name = "cold shade, vivid"};
@@ -97,6 +113,10 @@ std::vector<Camera> MakeCameras() {
     shade.bodies = {B::kDarkBlue, B::kLightBlue, B::kGreen, B::kBeige};
     shade.grounds = {G::kBlack, G::kGreen, G::kWhite};
     shade.closeUpShare = 0.15;
+    shade.hueTwist = {0, 6};
+    shade.crossTalk = {0, 0.05};
+    shade.toneCurve = {0.3, 0.6};
+    shade.vignette = 0.1;
     cameras.push_back(shade);
 
     Camera macro{.name = "macro close-ups"};
@@ -113,6 +133,10 @@ std::vector<Camera> MakeCameras() {
     macro.bodies = {B::kBeige, B::kLightBlue, B::kGreen, B::kDarkBlue};
     macro.grounds = {G::kSkin, G::kWood, G::kGreen};
     macro.closeUpShare = 1;
+    macro.hueTwist = {-5, 0};
+    macro.crossTalk = {0, 0.1};
+    macro.toneCurve = {0.1, 0.4};
+    macro.vignette = 0.25;
     cameras.push_back(macro);
 
     Camera office{.name = "office fluorescent"};
@@ -130,6 +154,10 @@ std::vector<Camera> MakeCameras() {
     office.bodies = {B::kBeige, B::kLightBlue, B::kDarkBlue};
     office.grounds = {G::kWhite, G::kBlack, G::kSkin, G::kWood};
     office.closeUpShare = 0.1;
+    office.hueTwist = {2, 8};
+    office.crossTalk = {0.05, 0.12};
+    office.toneCurve = {0, 0.3};
+    office.vignette = 0.15;
     cameras.push_back(office);
     return cameras;
 }
@@ -171,10 +199,27 @@ struct Shot {
     cv::Vec3d light;
     double whiteBalance, chroma, gain, offset, flare, blur, noise;
     int jpegQuality;
+    cv::Matx33d crossTalk;  // rows summing to 1: greys stay grey, colours mix
+    double hueTwist;        // radians about the grey axis
+    double toneCurve, vignette;
 };
 
-// The scene's light through the camera: cast, partial white balance, flare, the sRGB curve,
-// chroma and lightness, optics, noise, JPEG. bgr out, 8 bits.
+// A sensor whose channels see some of each other's light, each row its own share.
+cv::Matx33d CrossTalk(double share, cv::RNG& random) {
+    cv::Matx33d mix = cv::Matx33d::eye();
+    for (int row = 0; row < 3; ++row) {
+        const double leak = share * random.uniform(0.5, 1.0), split = random.uniform(0.0, 1.0);
+        mix(row, row) = 1 - leak;
+        mix(row, (row + 1) % 3) = leak * split;
+        mix(row, (row + 2) % 3) = leak * (1 - split);
+    }
+    return mix;
+}
+
+// The scene's light through the camera: cast, partial white balance, flare, vignetting and
+// the channels' cross-talk; the sRGB curve, a hue turned about the grey axis, chroma,
+// lightness and an S-shaped tone curve; optics, noise, JPEG. bgr out, 8 bits. The twist, the
+// cross-talk and the curve lie outside what a per-photo chroma, gain and cast can undo.
 cv::Mat Photographed(const cv::Mat& radiance, const Shot& shot, unsigned seed) {
     cv::Vec3d balance;
     for (int i = 0; i < 3; ++i) balance[i] = std::pow(shot.light[i], -shot.whiteBalance);
@@ -186,18 +231,28 @@ cv::Mat Photographed(const cv::Mat& radiance, const Shot& shot, unsigned seed) {
 
     cv::Mat encoded(lit.size(), CV_32FC3);
     const double chroma = shot.chroma, gain = shot.gain, offset = shot.offset / 255;
+    const double cosine = std::cos(shot.hueTwist), sine = std::sin(shot.hueTwist);
+    const double half = 0.5 * std::hypot(lit.cols, lit.rows);
     lit.forEach<cv::Vec3f>([&](const cv::Vec3f& linear, const int* at) {
+        const double r = std::hypot(at[1] - lit.cols / 2.0, at[0] - lit.rows / 2.0) / half;
+        const cv::Vec3d mixed = shot.crossTalk * cv::Vec3d(linear[0], linear[1], linear[2]) *
+                                (1 - shot.vignette * r * r);
         cv::Vec3d v;
         for (int i = 0; i < 3; ++i) {
-            const double c = std::clamp(static_cast<double>(linear[i]), 0.0, 1.0);
+            const double c = std::clamp(mixed[i], 0.0, 1.0);
             v[i] = c <= 0.0031308 ? 12.92 * c : 1.055 * std::pow(c, 1 / 2.4) - 0.055;
         }
         const double grey = 0.299 * v[0] + 0.587 * v[1] + 0.114 * v[2];
+        // Rodrigues' turn of the colour's offset from grey about the (1, 1, 1) axis.
+        const cv::Vec3d off = v - cv::Vec3d::all(grey), axis = cv::Vec3d::all(1 / std::sqrt(3.0));
+        const cv::Vec3d turned =
+            off * cosine + axis.cross(off) * sine + axis * axis.dot(off) * (1 - cosine);
         cv::Vec3f& out = encoded.at<cv::Vec3f>(at[0], at[1]);
         // B, G, R order from here on.
         for (int i = 0; i < 3; ++i) {
-            out[2 - i] =
-                static_cast<float>(255 * (gain * (grey + chroma * (v[i] - grey)) + offset));
+            const double level = std::clamp(gain * (grey + chroma * turned[i]) + offset, 0.0, 1.0);
+            out[2 - i] = static_cast<float>(
+                255 * (level - shot.toneCurve * std::sin(2 * CV_PI * level) / (2 * CV_PI)));
         }
     });
     cv::Mat bgr;
@@ -251,9 +306,14 @@ RenderedPhoto Rendered(const Camera& camera, unsigned photoSeed) {
                     .flare = 0.08 * scene.dome,
                     .blur = Draw(camera.blur, random),
                     .noise = Draw(camera.noise, random),
-                    .jpegQuality = static_cast<int>(std::lround(Draw(camera.jpegQuality, random)))};
-    return {Photographed(SceneRadiance(scene), shot, photoSeed), part.ohms, part.colours,
-            camera.name};
+                    .jpegQuality = static_cast<int>(std::lround(Draw(camera.jpegQuality, random))),
+                    .crossTalk = CrossTalk(Draw(camera.crossTalk, random), random),
+                    .hueTwist = Draw(camera.hueTwist, random) * CV_PI / 180,
+                    .toneCurve = Draw(camera.toneCurve, random),
+                    .vignette = camera.vignette};
+    const SceneLight light = SceneRadiance(scene);
+    return {Photographed(light.radiance, shot, photoSeed), part.ohms, part.colours, camera.name,
+            light.bandCentres};
 }
 
 }  // namespace

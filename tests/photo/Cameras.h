@@ -25,6 +25,10 @@ struct Camera {
     Range gain{1, 1};          // lightness out = gain × lightness in + offset (8-bit steps)
     Range offset{0, 0};
     Range dome{0, 0};         // 0: one lamp; 1: flat dome light, low contrast, washed out
+    Range hueTwist{0, 0};     // degrees, every hue turned about the grey axis
+    Range crossTalk{0, 0};    // the share of a channel's light its neighbours see
+    Range toneCurve{0, 0};    // an S-curve's strength, 0..1: darks darker, lights lighter
+    double vignette = 0;      // the corners' light lost, as a share
     double glareShare = 0;    // the share of photos with a specular streak along the body
     Range glare{0.3, 0.8};    // its strength when there is one
     Range blur{0.8, 0.8};     // Gaussian, sigma in pixels
@@ -46,6 +50,7 @@ struct RenderedPhoto {
     double ohms = 0;           // the part's nominal value
     std::vector<int> colours;  // its bands in reading order
     std::string camera;
+    std::vector<cv::Point2f> bandCentres;  // each band's middle on the axis, reading order
 };
 
 // count photos of the camera; photo i is the same whatever the count.

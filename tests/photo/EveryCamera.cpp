@@ -8,7 +8,7 @@ namespace {
 
 std::vector<LabelledPhoto> Labelled(const std::vector<RigPhoto>& photos) {
     std::vector<LabelledPhoto> labelled;
-    for (const RigPhoto& photo : photos) labelled.push_back({photo.bgr, photo.ohms});
+    for (const RigPhoto& photo : photos) labelled.push_back({photo.bgr, photo.ohms, {}});
     return labelled;
 }
 
@@ -20,7 +20,7 @@ std::vector<CameraOutcomes> ReadEveryCamera(const CameraSample& sample) {
         std::vector<LabelledPhoto> photos;
         for (const RenderedPhoto& photo :
              RenderCamera(camera, sample.renderedPhotos, sample.seed)) {
-            photos.push_back({photo.bgr, photo.ohms});
+            photos.push_back({photo.bgr, photo.ohms, photo.bandCentres});
         }
         cameras.push_back(ReadCamera(camera.name, photos, sample.threads));
     }

@@ -12,7 +12,8 @@ struct CameraSample {
     int renderedPhotos = 16;           // a rendered camera's
     unsigned seed = 1;                 // of the renderings
     std::size_t rigEvery = 2;          // every n-th of the rig's 64 photos
-    std::size_t microscopeEvery = 10;  // of the microscope's 630: 10 photos of each code
+    std::size_t microscopeEvery = 11;  // of the 630 microscope photos, ten of each code: 58,
+                                       // of every photo number
     int threads = 2;
 };
 

@@ -7,20 +7,25 @@
 #include <cstdio>
 #include <thread>
 
+#include "BandMarksMatch.h"
 #include "TunedReading.h"
 
 namespace {
 
-PhotoOutcome OutcomeOf(const TunedReading& reading, double ohms) {
-    PhotoOutcome outcome{.answered = !reading.ohms.empty(),
-                         .confidence = reading.confidence,
-                         .calledSure = reading.sure};
+PhotoOutcome OutcomeOf(const TunedReading& reading, const LabelledPhoto& photo) {
+    const double ohms = photo.ohms;
+    PhotoOutcome outcome;
+    outcome.answered = !reading.ohms.empty();
+    outcome.confidence = reading.confidence;
+    outcome.calledSure = reading.sure;
     for (std::size_t rank = 0; rank < reading.ohms.size(); ++rank) {
         if (std::abs(reading.ohms[rank] - ohms) <= 1e-9 * ohms) {
             outcome.rightAt = static_cast<int>(rank);
             break;
         }
     }
+    if (!photo.bandCentres.empty())
+        outcome.bandsFound = MarksOnBands(reading.marks, photo.bandCentres);
     return outcome;
 }
 
@@ -61,7 +66,7 @@ CameraOutcomes ReadCamera(const std::string& camera, const std::vector<LabelledP
         for (std::size_t job = next++; job < (tunings + 1) * photos.size(); job = next++) {
             const std::size_t tuning = job / photos.size(), photo = job % photos.size();
             (tuning < tunings ? outcomes.byTuning[tuning] : outcomes.shipped)[photo] =
-                OutcomeOf(ReadTuned(photos[photo].bgr, tuning), photos[photo].ohms);
+                OutcomeOf(ReadTuned(photos[photo].bgr, tuning), photos[photo]);
         }
     };
     std::vector<std::jthread> workers;
@@ -92,34 +97,42 @@ Figures FiguresOf(const std::vector<PhotoOutcome>& outcomes, std::optional<doubl
     return figures;
 }
 
+Choice ChooseOn(const std::vector<const CameraOutcomes*>& cameras, double sureGoal) {
+    Choice choice;
+    if (cameras.empty()) return choice;
+    double bestFirst = -1;
+    for (std::size_t tuning = 0; tuning < cameras.front()->byTuning.size(); ++tuning) {
+        double first = 0;
+        for (const CameraOutcomes* camera : cameras) {
+            first += FiguresOf(camera->byTuning[tuning], 0).first;
+        }
+        if (first > bestFirst + 1e-12) {
+            bestFirst = first;
+            choice.tuning = tuning;
+        }
+    }
+    std::vector<const std::vector<PhotoOutcome>*> outcomes;
+    for (const CameraOutcomes* camera : cameras)
+        outcomes.push_back(&camera->byTuning[choice.tuning]);
+    int step = 0;  // in hundredths; 101 is above every confidence
+    while (step <= 100 && RightAmongSure(outcomes, step / 100.0) < sureGoal) ++step;
+    choice.threshold = step / 100.0;
+    return choice;
+}
+
 std::vector<LeftOut> LeaveOneOut(const std::vector<CameraOutcomes>& cameras, double sureGoal) {
     std::vector<LeftOut> rows;
-    for (std::size_t out = 0; out < cameras.size(); ++out) {
-        const std::size_t tunings = cameras[out].byTuning.size();
-        std::size_t best = 0;
-        double bestFirst = -1;
-        for (std::size_t tuning = 0; tuning < tunings; ++tuning) {
-            double first = 0;
-            for (std::size_t other = 0; other < cameras.size(); ++other) {
-                if (other != out) first += FiguresOf(cameras[other].byTuning[tuning], 0).first;
-            }
-            if (first > bestFirst + 1e-12) {
-                bestFirst = first;
-                best = tuning;
-            }
+    for (const CameraOutcomes& out : cameras) {
+        std::vector<const CameraOutcomes*> others;
+        for (const CameraOutcomes& other : cameras) {
+            if (&other != &out) others.push_back(&other);
         }
-        std::vector<const std::vector<PhotoOutcome>*> others;
-        for (std::size_t other = 0; other < cameras.size(); ++other) {
-            if (other != out) others.push_back(&cameras[other].byTuning[best]);
-        }
-        int step = 0;  // in hundredths; 101 is above every confidence
-        while (step <= 100 && RightAmongSure(others, step / 100.0) < sureGoal) ++step;
-        const double threshold = step / 100.0;
-        rows.push_back({.camera = cameras[out].camera,
-                        .photos = cameras[out].byTuning[best].size(),
-                        .tuning = best,
-                        .threshold = threshold,
-                        .figures = FiguresOf(cameras[out].byTuning[best], threshold)});
+        const Choice choice = ChooseOn(others, sureGoal);
+        rows.push_back({.camera = out.camera,
+                        .photos = out.byTuning[choice.tuning].size(),
+                        .tuning = choice.tuning,
+                        .threshold = choice.threshold,
+                        .figures = FiguresOf(out.byTuning[choice.tuning], choice.threshold)});
     }
     return rows;
 }
@@ -152,6 +165,37 @@ std::string LeftOutTable(const std::vector<LeftOut>& rows) {
                       "%-20s %6zu %7s %7.2f %5.1f %% %6.1f %% %8.1f %% %5.1f %%  %s\n",
                       row.camera.c_str(), row.photos, tuning.c_str(), row.threshold, 100 * f.first,
                       100 * f.firstThree, 100 * f.none, 100 * f.sure, amongSure);
+        table += line;
+    }
+    return table;
+}
+
+std::string WhereItGoesWrong(const std::vector<CameraOutcomes>& cameras) {
+    std::string table =
+        "camera               photos  bands found  right when found  right when not\n";
+    char line[200];
+    const auto percent = [](int part, int whole) {
+        char text[16] = "     —";
+        if (whole > 0) std::snprintf(text, sizeof text, "%5.1f %%", 100.0 * part / whole);
+        return std::string(text);
+    };
+    for (const CameraOutcomes& camera : cameras) {
+        int known = 0, found = 0, rightFound = 0, rightNot = 0;
+        for (const PhotoOutcome& outcome : camera.shipped) {
+            if (!outcome.bandsFound) continue;
+            ++known;
+            const bool right = outcome.rightAt == 0;
+            if (*outcome.bandsFound) {
+                ++found;
+                rightFound += right;
+            } else {
+                rightNot += right;
+            }
+        }
+        if (known == 0) continue;
+        std::snprintf(line, sizeof line, "%-20s %6d      %s           %s         %s\n",
+                      camera.camera.c_str(), known, percent(found, known).c_str(),
+                      percent(rightFound, found).c_str(), percent(rightNot, known - found).c_str());
         table += line;
     }
     return table;

@@ -13,6 +13,7 @@
 struct LabelledPhoto {
     cv::Mat bgr;
     double ohms = 0;
+    std::vector<cv::Point2f> bandCentres;  // known for renderings only
 };
 
 struct PhotoOutcome {
@@ -20,6 +21,9 @@ struct PhotoOutcome {
     bool answered = false;  // any proposal at all
     double confidence = 0;
     bool calledSure = false;  // by the reader itself, at its tuning's threshold
+    // Whether the first proposal's marks lie on the bands (BandMarksMatch.h); empty where the
+    // bands' places are not known.
+    std::optional<bool> bandsFound;
 };
 
 struct CameraOutcomes {
@@ -51,15 +55,28 @@ struct LeftOut {
     Figures figures;         // of the camera left out
 };
 
-// The tuning whose first proposal is right most often on the other cameras (each camera
-// weighing alike; ties to the lower index), and the lowest threshold at which at least
-// `sureGoal` of the answers called sure on them are right (above every confidence when none
-// is). Needs two cameras at least.
+struct Choice {
+    std::size_t tuning = 0;
+    double threshold = 0;
+};
+
+// The tuning whose first proposal is right most often on the cameras (each camera weighing
+// alike; ties to the lower index), and the lowest threshold at which at least `sureGoal` of
+// the answers called sure on them are right (above every confidence when none is). On every
+// camera, the choice to ship; on all but one, the choice to judge that one with.
+Choice ChooseOn(const std::vector<const CameraOutcomes*>& cameras, double sureGoal = 0.95);
+
+// Each camera read with the choice made on all the others. Needs two cameras at least.
 std::vector<LeftOut> LeaveOneOut(const std::vector<CameraOutcomes>& cameras,
                                  double sureGoal = 0.95);
 
 // One row a camera: its photos, the chosen tuning and threshold, and its figures in percent.
 std::string LeftOutTable(const std::vector<LeftOut>& rows);
+
+// Where the shipped tuning goes wrong on the rendered cameras: how often its first proposal's
+// marks lie on the bands, and how often the value is right when they do and when they do not
+// (colours against geometry). One row a camera whose bands' places are known.
+std::string WhereItGoesWrong(const std::vector<CameraOutcomes>& cameras);
 
 // The same figures of each camera under the shipped tuning, sure as the reader calls it: what
 // the program does, on cameras that may have been looked at while tuning it.

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The judgement cannot flatter a camera: the tuning and the threshold it is read with are
 // chosen on the other cameras only, even when another tuning or threshold would read it
-// better.
+// better. And what it counts as bands found.
 
 #include <gtest/gtest.h>
 
+#include "BandMarksMatch.h"
 #include "LeaveOneOut.h"
 
 namespace {
@@ -12,10 +13,12 @@ namespace {
 // `right` of ten photos read right first at `rightConfidence`, the others wrong at
 // `wrongConfidence`.
 std::vector<PhotoOutcome> Outcomes(int right, double rightConfidence, double wrongConfidence) {
-    std::vector<PhotoOutcome> outcomes;
+    std::vector<PhotoOutcome> outcomes(10);
     for (int i = 0; i < 10; ++i) {
-        outcomes.push_back(i < right ? PhotoOutcome{0, true, rightConfidence}
-                                     : PhotoOutcome{-1, true, wrongConfidence});
+        PhotoOutcome& outcome = outcomes[static_cast<std::size_t>(i)];
+        outcome.answered = true;
+        outcome.rightAt = i < right ? 0 : -1;
+        outcome.confidence = i < right ? rightConfidence : wrongConfidence;
     }
     return outcomes;
 }
@@ -51,6 +54,22 @@ TEST(LeaveOneOut, NothingSureWhenNoThresholdIsRightOften) {
         EXPECT_EQ(row.figures.sure, 0) << row.camera;
         EXPECT_LT(row.figures.rightAmongSure, 0) << row.camera;
     }
+}
+
+// Bands 20 px apart: marks count as on them within a third of that, in either order.
+TEST(MarksOnBands, WithinAThirdOfTheGapInEitherOrder) {
+    const std::vector<cv::Point2f> bands{{100, 50}, {120, 50}, {140, 50}, {170, 50}};
+    const struct {
+        std::vector<cv::Point2f> marks;
+        bool on;
+    } cases[] = {
+        {{{102, 51}, {118, 49}, {140, 56}, {170, 50}}, true},
+        {{{170, 50}, {140, 50}, {120, 50}, {100, 50}}, true},   // read from the other end
+        {{{100, 50}, {120, 50}, {148, 50}, {170, 50}}, false},  // one band 8 px off
+        {{{100, 50}, {120, 50}, {140, 50}}, false},             // a band missed
+        {{{100, 50}, {170, 50}, {140, 50}, {120, 50}}, false},  // the order mixed
+    };
+    for (const auto& [marks, on] : cases) EXPECT_EQ(MarksOnBands(marks, bands), on) << marks;
 }
 
 }  // namespace

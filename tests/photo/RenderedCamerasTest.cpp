@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Cameras.h"
@@ -28,6 +29,37 @@ TEST(RenderedCameras, SamePhotoWhateverTheCount) {
         EXPECT_EQ(two[0].bgr.type(), CV_8UC3) << camera.name;
         EXPECT_GT(cv::norm(two[0].bgr, otherSeed[0].bgr, cv::NORM_L1), 0) << camera.name;
         EXPECT_EQ(three[2].camera, camera.name);
+    }
+}
+
+// Through a camera that changes nothing (daylight fully balanced, no glare, no JPEG), each
+// band's middle shows its own paint among the two nearest of any maker's (the cylinder's
+// shading and the paint's batch may take a dark gold nearer a brown): the bands stand where
+// the photo says, in reading order, and their colours come out in the right channels.
+TEST(RenderedCameras, NeutralCameraShowsThePaints) {
+    Camera neutral{.name = "neutral"};
+    neutral.closeUpShare = 0.5;
+    for (const RenderedPhoto& photo : RenderCamera(neutral, 40, 1)) {
+        ASSERT_EQ(photo.bandCentres.size(), photo.colours.size());
+        for (std::size_t band = 0; band < photo.colours.size(); ++band) {
+            const cv::Point centre(photo.bandCentres[band]);
+            const cv::Scalar bgr =
+                cv::mean(photo.bgr(cv::Rect(centre - cv::Point(1, 1), cv::Size(3, 3))));
+            const cv::Vec3d rgb(bgr[2], bgr[1], bgr[0]);
+            // Each colour's distance: that of the nearer maker's paint.
+            std::vector<std::pair<double, int>> distances;
+            for (int colour = 1; colour <= 12; ++colour) {
+                double distance = 1e9;
+                for (int maker = 0; maker < kPaintMakers; ++maker) {
+                    distance = std::min(distance, cv::norm(rgb - PaintSrgb(colour, maker)));
+                }
+                distances.emplace_back(distance, colour);
+            }
+            std::sort(distances.begin(), distances.end());
+            EXPECT_TRUE(distances[0].second == photo.colours[band] ||
+                        distances[1].second == photo.colours[band])
+                << "band " << band + 1 << " of " << photo.ohms << " Ω looks " << rgb;
+        }
     }
 }
 

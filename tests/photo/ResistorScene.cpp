@@ -10,19 +10,36 @@
 
 namespace {
 
-constexpr std::array<std::array<double, 3>, 12> kPaints{{
-    {165, 166, 170},  // silver
-    {165, 130, 65},   // gold
-    {38, 36, 34},     // black
-    {112, 60, 40},    // brown
-    {180, 40, 35},    // red
-    {222, 105, 35},   // orange
-    {225, 185, 40},   // yellow
-    {40, 130, 70},    // green
-    {40, 80, 160},    // blue
-    {125, 70, 140},   // violet
-    {130, 130, 130},  // grey
-    {228, 228, 222},  // white
+// Two makers' paints, by colour number − 1.
+constexpr std::array<std::array<std::array<double, 3>, 12>, 2> kPaints{{
+    {{
+        {172, 173, 178},  // silver
+        {165, 130, 65},   // gold
+        {38, 36, 34},     // black
+        {112, 60, 40},    // brown
+        {180, 40, 35},    // red
+        {222, 105, 35},   // orange
+        {225, 185, 40},   // yellow
+        {40, 130, 70},    // green
+        {40, 80, 160},    // blue
+        {125, 70, 140},   // violet
+        {125, 125, 125},  // grey
+        {228, 228, 222},  // white
+    }},
+    {{
+        {165, 167, 173},  // silver
+        {178, 140, 72},   // gold
+        {30, 30, 32},     // black
+        {95, 55, 40},     // brown
+        {200, 50, 40},    // red
+        {232, 122, 42},   // orange
+        {235, 200, 60},   // yellow
+        {30, 110, 62},    // green
+        {32, 62, 140},    // blue
+        {140, 92, 165},   // violet
+        {115, 115, 113},  // grey
+        {235, 232, 218},  // cream white
+    }},
 }};
 
 // Each body paint as makers mix it: a tan or a greyish pink beige, a sky or a teal blue, …
@@ -131,6 +148,7 @@ cv::Mat GroundRadiance(const ResistorScene& scene, cv::RNG& random) {
 // The body upright, first band at the left: radiance and coverage (0..1, soft at the edge).
 struct UprightBody {
     cv::Mat radiance, coverage;
+    std::vector<double> bandPlaces;  // each band's middle along the body, 0..1
 };
 
 UprightBody DrawnBody(const ResistorScene& scene, double thickness, cv::RNG& random) {
@@ -138,12 +156,16 @@ UprightBody DrawnBody(const ResistorScene& scene, double thickness, cv::RNG& ran
     const int height = std::max(4, static_cast<int>(std::lround(thickness)));
     const cv::Vec3f body = LinearOf(Varied(BodySrgb(scene.body, random), 3, random));
     std::vector<cv::Vec3f> paints;
-    for (const int colour : scene.colours)
-        paints.push_back(LinearOf(Varied(PaintSrgb(colour), 2.5, random)));
+    const int maker = random.uniform(0, kPaintMakers);
+    for (const int colour : scene.colours) {
+        paints.push_back(LinearOf(Varied(PaintSrgb(colour, maker), 2.5, random)));
+    }
     const std::vector<double> places = BandPlaces(scene.colours.size());
+    UprightBody drawn{cv::Mat(height, length, CV_32FC3), cv::Mat(height, length, CV_32F), {}};
     const double bandWidth = random.uniform(0.06, 0.08);
     std::vector<double> centres;
     for (const double place : places) centres.push_back(place + random.uniform(-0.008, 0.008));
+    drawn.bandPlaces = centres;
 
     // One lamp from above and to one side; the streak where it mirrors towards the camera.
     const double tilt = random.uniform(-0.6, 0.6);
@@ -153,7 +175,6 @@ UprightBody DrawnBody(const ResistorScene& scene, double thickness, cv::RNG& ran
     const double streakWidth = 0.1 + 0.3 * scene.dome;
     const double capLength = 0.2, waist = random.uniform(0.82, 0.92);
 
-    UprightBody drawn{cv::Mat(height, length, CV_32FC3), cv::Mat(height, length, CV_32F)};
     for (int x = 0; x < length; ++x) {
         const double along = (x + 0.5) / length;
         // Half the thickness here: full at the caps, narrower between, rounded at the ends.
@@ -213,12 +234,13 @@ std::vector<std::vector<cv::Point>> Leads(const ResistorScene& scene, cv::Point2
 
 }  // namespace
 
-cv::Vec3d PaintSrgb(int colour) {
-    const auto& [r, g, b] = kPaints[static_cast<std::size_t>(colour - 1)];
+cv::Vec3d PaintSrgb(int colour, int maker) {
+    const auto& [r, g, b] =
+        kPaints[static_cast<std::size_t>(maker)][static_cast<std::size_t>(colour - 1)];
     return {r, g, b};
 }
 
-cv::Mat SceneRadiance(const ResistorScene& scene) {
+SceneLight SceneRadiance(const ResistorScene& scene) {
     cv::RNG random(0x5CE11EULL ^ (static_cast<std::uint64_t>(scene.seed) * 0x9E3779B97F4A7C15ULL));
     cv::Mat photo = GroundRadiance(scene, random);
     const double thickness = scene.length * random.uniform(0.3, 0.36);
@@ -266,5 +288,10 @@ cv::Mat SceneRadiance(const ResistorScene& scene) {
     cv::Mat coverage3;
     cv::merge(std::vector<cv::Mat>{coverage, coverage, coverage}, coverage3);
     photo = photo.mul(cv::Scalar::all(1) - coverage3) + radiance.mul(coverage3);
-    return photo;
+    SceneLight light{photo, {}};
+    for (const double place : body.bandPlaces) {
+        const double along = (place - 0.5) * body.coverage.cols;
+        light.bandCentres.push_back(scene.centre + axis * static_cast<float>(along));
+    }
+    return light;
 }

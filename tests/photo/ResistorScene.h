@@ -24,10 +24,15 @@ struct ResistorScene {
     unsigned seed = 0;             // the paints' and the ground's variation
 };
 
-// Linear RGB, float, three channels in R, G, B order: 1 is white paper under the light.
-cv::Mat SceneRadiance(const ResistorScene& scene);
+struct SceneLight {
+    cv::Mat radiance;  // linear RGB, float, in R, G, B order: 1 is white paper under the light
+    std::vector<cv::Point2f> bandCentres;  // in reading order, in the frame's pixels
+};
 
-// The band paints in sRGB as a photo of them in neutral light shows them, by colour
-// number − 1: not the screen colours (brown a dark reddish brown, gold a dull ochre, silver a
-// grey).
-cv::Vec3d PaintSrgb(int colour);
+SceneLight SceneRadiance(const ResistorScene& scene);
+
+// The band paints in sRGB as a photo of them in neutral light shows them, of one of the
+// makers whose parts are drawn, each part all of one maker's: not the screen colours (brown a
+// dark reddish or a chocolate brown, gold a dull ochre, silver a grey).
+inline constexpr int kPaintMakers = 2;
+cv::Vec3d PaintSrgb(int colour, int maker);

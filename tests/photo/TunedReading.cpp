@@ -25,6 +25,10 @@ TunedReading ReadTuned(const cv::Mat& bgr, std::size_t tuning) {
     TunedReading tuned;
     tuned.confidence = reading.confidence;
     tuned.sure = reading.sure;
+    for (const photo::BandMark& mark : reading.bands) {
+        tuned.marks.emplace_back(static_cast<float>(mark.centre.x),
+                                 static_cast<float>(mark.centre.y));
+    }
     for (const photo::Proposal& proposal : reading.proposals) {
         tuned.ohms.push_back(photo::OhmsNumber(proposal.value));
     }

@@ -11,9 +11,10 @@
 std::size_t TuningCount();
 
 struct TunedReading {
-    std::vector<double> ohms;  // the proposals' values, best first
-    double confidence = 0;     // 0..1, for the first proposal's value
-    bool sure = false;         // the reader's own call, by its tuning's threshold
+    std::vector<double> ohms;        // the proposals' values, best first
+    double confidence = 0;           // 0..1, for the first proposal's value
+    bool sure = false;               // the reader's own call, by its tuning's threshold
+    std::vector<cv::Point2f> marks;  // the first proposal's bands, in its reading order
 };
 
 // The confidence at which the shipped tuning calls itself sure.
