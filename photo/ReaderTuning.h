@@ -30,8 +30,10 @@ struct ReaderTuning {
     double nonStandard = -3;
     // A band is unsure when its colour holds less than this share of its readings' odds.
     double unsureShare = 0.8;
-    // Confidence of the first proposal's value above which the reader calls itself sure.
-    double sureThreshold = 0.8;
+    // Confidence of the first proposal's value from which the reader calls itself sure: where
+    // 96 % of the answers so called were right on renderings of seven cameras that no knob was
+    // set on (tests/photo/Cameras.h, seed 7).
+    double sureThreshold = 0.85;
 };
 
 // What the program reads with.
