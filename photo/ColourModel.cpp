@@ -108,6 +108,42 @@ double LogMeanExp(const ColourFit& fit) {
 
 cv::Vec3f Lab(const std::array<float, 3>& paint) { return {paint[0], paint[1], paint[2]}; }
 
+// What the camera does to a paint's look once the body is balanced: chroma scaled and hues
+// turned about grey, lightness stretched about the body's, a cast left.
+struct Response {
+    double chroma, turn, contrast, castA, castB;
+    double logPrior;
+
+    cv::Vec3f Seen(const std::array<float, 3>& paint, float bodyLightness) const {
+        const double cosine = std::cos(turn), sine = std::sin(turn);
+        return {static_cast<float>(bodyLightness + contrast * (paint[0] - bodyLightness)),
+                static_cast<float>(chroma * (cosine * paint[1] - sine * paint[2]) + castA),
+                static_cast<float>(chroma * (sine * paint[1] + cosine * paint[2]) + castB)};
+    }
+};
+
+std::vector<Response> Responses(const ReaderTuning& tuning) {
+    const std::array<double, 3> casts{-tuning.castStep, 0, tuning.castStep};
+    std::vector<Response> responses;
+    for (const double chroma : tuning.chromaScales) {
+        for (const double degrees : tuning.hueTurns) {
+            for (const double contrast : tuning.contrasts) {
+                for (const double castA : casts) {
+                    for (const double castB : casts) {
+                        const double turn = degrees * CV_PI / 180;
+                        responses.push_back(
+                            {chroma, turn, contrast, castA, castB,
+                             -kCastCost * ((castA != 0) + (castB != 0)) -
+                                 kResponseCost * (std::abs(std::log(chroma)) +
+                                                  std::abs(std::log(contrast)) + std::abs(turn))});
+                    }
+                }
+            }
+        }
+    }
+    return responses;
+}
+
 // Each body paint as named and in a duller mix, as makers' paints and sensors differ; with the
 // share of that mix.
 std::vector<std::pair<BodyPaint, double>> BodyMixes() {
@@ -132,7 +168,7 @@ std::vector<CameraGuess> GuessCameras(const cv::Vec3f& body,
                                       const ReaderTuning& tuning) {
     std::vector<std::pair<double, CameraGuess>> guesses;  // with their fit
     const double spread2 = 2 * tuning.colourSpread * tuning.colourSpread;
-    const std::array<double, 3> casts{-tuning.castStep, 0, tuning.castStep};
+    const std::vector<Response> responses = Responses(tuning);
     const auto gainsTo = [&](const cv::Vec3f& lab) {
         const cv::Vec3f reference = BgrOf(lab);
         cv::Vec3f gains;
@@ -160,44 +196,29 @@ std::vector<CameraGuess> GuessCameras(const cv::Vec3f& body,
             balanced.push_back(
                 LabOf({std::min(1.0F, lit[0]), std::min(1.0F, lit[1]), std::min(1.0F, lit[2])}));
         }
-        for (const double chroma : tuning.chromaScales) {
-            for (const double contrast : tuning.contrasts) {
-                for (const double castA : casts) {
-                    for (const double castB : casts) {
-                        CameraGuess guess;
-                        guess.logPrior = bodyPrior - kCastCost * ((castA != 0) + (castB != 0)) -
-                                         kResponseCost * (std::abs(std::log(chroma)) +
-                                                          std::abs(std::log(contrast)));
-                        guess.balanced = balanced;
-                        double fit = guess.logPrior;
-                        for (const cv::Vec3f& band : balanced) {
-                            ColourFit colours;
-                            for (std::size_t c = 0; c < colours.size(); ++c) {
-                                const auto likelihood = [&](const std::array<float, 3>& paintLab) {
-                                    const cv::Vec3f seen(
-                                        static_cast<float>(paint.lab[0] +
-                                                           contrast * (paintLab[0] - paint.lab[0])),
-                                        static_cast<float>(chroma * paintLab[1] + castA),
-                                        static_cast<float>(chroma * paintLab[2] + castB));
-                                    return std::exp(
-                                        -WeightedDistance2(band, seen, tuning.lightnessWeight) /
+        for (const Response& response : responses) {
+            CameraGuess guess;
+            guess.logPrior = bodyPrior + response.logPrior;
+            guess.balanced = balanced;
+            double fit = guess.logPrior;
+            for (const cv::Vec3f& band : balanced) {
+                ColourFit colours;
+                for (std::size_t c = 0; c < colours.size(); ++c) {
+                    const auto likelihood = [&](const std::array<float, 3>& paintLab) {
+                        const cv::Vec3f seen = response.Seen(paintLab, paint.lab[0]);
+                        return std::exp(-WeightedDistance2(band, seen, tuning.lightnessWeight) /
                                         spread2);
-                                };
-                                const double looks =
-                                    c < kMetals
-                                        ? (likelihood(kPaintLab[c]) + likelihood(kDiffuseLab[c])) /
-                                              2
-                                        : likelihood(kPaintLab[c]);
-                                colours[c] = std::log(looks + kFloor);
-                            }
-                            guess.bands.push_back(colours);
-                            guess.anyColour.push_back(LogMeanExp(colours));
-                            fit += guess.anyColour.back();
-                        }
-                        guesses.emplace_back(fit, std::move(guess));
-                    }
+                    };
+                    const double looks =
+                        c < kMetals ? (likelihood(kPaintLab[c]) + likelihood(kDiffuseLab[c])) / 2
+                                    : likelihood(kPaintLab[c]);
+                    colours[c] = std::log(looks + kFloor);
                 }
+                guess.bands.push_back(colours);
+                guess.anyColour.push_back(LogMeanExp(colours));
+                fit += guess.anyColour.back();
             }
+            guesses.emplace_back(fit, std::move(guess));
         }
     }
     const std::size_t kept = std::min(guesses.size(), tuning.guessesKept);

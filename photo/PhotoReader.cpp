@@ -80,6 +80,24 @@ bool BandsDiffer(const Profile& profile) {
     return most >= kLeastDifference;
 }
 
+// The share of the first reading's value when the bands are judged again by a looser model
+// (colours allowed further from their paints, hues turned): a value that holds only under the
+// tight one is no sure value.
+double SecondOpinion(const Profile& profile, const std::optional<cv::Vec3f>& background,
+                     const ReaderTuning& tuning, const RankedReading& first) {
+    ReaderTuning looser = tuning;
+    looser.colourSpread *= tuning.secondOpinionSpread;
+    looser.hueTurns = tuning.secondOpinionTurns;
+    const Ranking again = RankReadings(
+        profile.search, GuessCameras(profile.body, background, profile.bands, looser), looser);
+    double share = 0;
+    for (const RankedReading& other : again.readings) {
+        if (model::SameValue(other.proposal.value, first.proposal.value))
+            share += other.proposal.score;
+    }
+    return share;
+}
+
 // bandsUnclear: set when the profile looks like a resistor's, its bands of several colours,
 // but no reading fits them.
 std::optional<PhotoReading> ReadProfile(const Profile& profile,
@@ -116,7 +134,8 @@ std::optional<PhotoReading> ReadProfile(const Profile& profile,
         reading.proposals.push_back(std::move(proposal));
     }
     reading.bands = reading.proposals.front().marks;
-    reading.confidence = ranking.confidence;
+    reading.confidence = std::min(
+        ranking.confidence, SecondOpinion(profile, background, tuning, ranking.readings.front()));
     reading.sure = ranking.confidence >= tuning.sureThreshold;
     return reading;
 }

@@ -16,9 +16,11 @@ struct ReaderTuning {
     double lightnessWeight = 0.7;
     // The prior of a body of no paint the model names, with the camera's own balance right.
     double ownBalance = 0.15;
-    // The camera's unknown response, tried per photo: chroma stretched or compressed, lightness
-    // contrast about the body's, a cast the body's balance left (a*, b* steps of this size).
+    // The camera's unknown response, tried per photo: chroma stretched or compressed, hues
+    // turned, lightness contrast about the body's, a cast the body's balance left (a*, b*
+    // steps of this size).
     std::vector<double> chromaScales{0.5, 0.7, 1.0, 1.35};
+    std::vector<double> hueTurns{0};  // degrees
     std::vector<double> contrasts{0.75, 1.0, 1.3};
     double castStep = 6;
     std::size_t guessesKept = 16;  // the guesses that explain the bands best, weighed together
@@ -30,8 +32,12 @@ struct ReaderTuning {
     double nonStandard = -3;
     // A band is unsure when its colour holds less than this share of its readings' odds.
     double unsureShare = 0.8;
+    // The confidence is also the value's share under a looser model: colours allowed this much
+    // further from their paints, hues turned so (degrees).
+    double secondOpinionSpread = 1.33;
+    std::vector<double> secondOpinionTurns{-12, 0, 12};
     // Confidence of the first proposal's value from which the reader calls itself sure: where
-    // 96 % of the answers so called were right on renderings of seven cameras that no knob was
+    // 93 % of the answers so called were right on renderings of seven cameras that no knob was
     // set on (tests/photo/Cameras.h, seed 7).
     double sureThreshold = 0.85;
 };
