@@ -4,6 +4,7 @@
 // The leave-one-camera-out table of CameraAccuracyTest on as many photos as asked, and the
 // tuning and threshold that all the cameras together choose, to ship; with --write, the rendered
 // photos are written to DIR as PNG instead, named by camera, number and value, to look at.
+// The seed is 1 unless given, for tuning; the test and the README judge on kJudgingSeed.
 
 #include <cstdio>
 #include <cstdlib>
@@ -36,10 +37,15 @@ void WriteRenderings(const std::filesystem::path& folder, const CameraSample& sa
 }  // namespace
 
 int main(int argc, char** argv) {
-    CameraSample sample{.renderedPhotos = 60, .rigEvery = 1, .microscopeEvery = 1};
+    CameraSample sample{.renderedPhotos = 60, .seed = 1, .rigEvery = 1, .microscopeEvery = 1};
     std::string write;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string option = argv[i], value = argv[i + 1];
+    for (int i = 1; i < argc; i += 2) {
+        const std::string option = argv[i];
+        if (i + 1 == argc) {
+            std::fprintf(stderr, "%s wants a value\n", option.c_str());
+            return 2;
+        }
+        const std::string value = argv[i + 1];
         if (option == "--photos") {
             sample.renderedPhotos = std::stoi(value);
         } else if (option == "--seed") {

@@ -60,7 +60,8 @@ cv::Vec3d BodySrgb(BodyPaint body, cv::RNG& random) {
     return {};
 }
 
-cv::Vec3d GroundSrgb(Ground ground) {
+// A light or a darker, redder wood.
+cv::Vec3d GroundSrgb(Ground ground, cv::RNG& random) {
     switch (ground) {
         case Ground::kWhite:
             return {238, 238, 235};
@@ -69,7 +70,7 @@ cv::Vec3d GroundSrgb(Ground ground) {
         case Ground::kGreen:
             return {70, 130, 95};
         case Ground::kWood:
-            return {180, 130, 85};
+            return random.uniform(0, 2) == 0 ? cv::Vec3d(180, 130, 85) : cv::Vec3d(185, 160, 135);
         case Ground::kSkin:
             return {225, 175, 145};
     }
@@ -107,23 +108,40 @@ cv::Mat Blotches(cv::Size size, int cells, double depth, cv::RNG& random) {
     return large;
 }
 
+// Grain: streaks fine across it and long along it, at two scales, and the wavy rings of a
+// plank cut along its length, turned to any direction.
+cv::Mat WoodGrain(cv::Size frame, cv::RNG& random) {
+    const int side = static_cast<int>(std::hypot(frame.width, frame.height)) + 2;
+    const auto streaks = [&](int across, int along, double depth) {
+        cv::Mat small(along, across, CV_32F), large;
+        random.fill(small, cv::RNG::UNIFORM, 1 - depth, 1 + depth);
+        cv::resize(small, large, {side, side}, 0, 0, cv::INTER_CUBIC);
+        return large;
+    };
+    cv::Mat grain = streaks(side / 3, 5, 0.12).mul(streaks(side / 12, 3, 0.1));
+    const double period = random.uniform(40.0, 90.0) * side / 1000,
+                 phase = random.uniform(0.0, 6.3);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double ring =
+                std::sin(2 * CV_PI * x / period + 4 * std::sin(y * 6.0 / side + phase));
+            grain.at<float>(y, x) *= static_cast<float>(0.92 + 0.1 * ring * ring * ring * ring);
+        }
+    }
+    const cv::Mat turn = cv::getRotationMatrix2D(
+        cv::Point2f(0.5F * static_cast<float>(side), 0.5F * static_cast<float>(side)),
+        random.uniform(0.0, 180.0), 1);
+    cv::warpAffine(grain, grain, turn, {side, side}, cv::INTER_LINEAR, cv::BORDER_REFLECT);
+    return grain(cv::Rect((side - frame.width) / 2, (side - frame.height) / 2, frame.width,
+                          frame.height))
+        .clone();
+}
+
 cv::Mat GroundRadiance(const ResistorScene& scene, cv::RNG& random) {
-    const cv::Vec3f base = LinearOf(Varied(GroundSrgb(scene.ground), 3, random));
+    const cv::Vec3f base = LinearOf(Varied(GroundSrgb(scene.ground, random), 3, random));
     cv::Mat shade = Blotches(scene.frame, 3, 0.04, random);
     if (scene.ground == Ground::kWood) {
-        // Grain: wavy stripes along one direction, darker and lighter.
-        const double across = random.uniform(0.0, CV_PI);
-        const double period = random.uniform(25.0, 60.0) * scene.frame.width / 800;
-        const double phase = random.uniform(0.0, 2 * CV_PI);
-        for (int y = 0; y < shade.rows; ++y) {
-            for (int x = 0; x < shade.cols; ++x) {
-                const double u = x * std::cos(across) + y * std::sin(across);
-                const double v = -x * std::sin(across) + y * std::cos(across);
-                const double wave = std::sin(2 * CV_PI * u / period +
-                                             3 * std::sin(v / (scene.frame.width * 0.15) + phase));
-                shade.at<float>(y, x) *= static_cast<float>(0.8 + 0.25 * wave * wave * wave * wave);
-            }
-        }
+        shade = shade.mul(WoodGrain(scene.frame, random));
     } else if (scene.ground == Ground::kSkin) {
         shade = shade.mul(Blotches(scene.frame, 2, 0.15, random));
     }
