@@ -15,6 +15,8 @@ constexpr float kBurntLightness = 97;
 constexpr float kBurntChroma = 5;
 constexpr double kMinSpacing = 1.0 / 14;  // of the length: closer bumps are one band
 
+}  // namespace
+
 cv::Vec3f MedianColour(const std::vector<cv::Vec3f>& colours) {
     cv::Vec3f median;
     std::vector<float> channel(colours.size());
@@ -26,6 +28,8 @@ cv::Vec3f MedianColour(const std::vector<cv::Vec3f>& colours) {
     }
     return median;
 }
+
+namespace {
 
 double Difference(const cv::Vec3f& a, const cv::Vec3f& b) { return cv::norm(a - b); }
 
@@ -90,14 +94,12 @@ BandSearch FindBands(const std::vector<cv::Vec3f>& lab) {
             continue;
         // The band's colour from the steps around its centre that stand out nearly as much.
         const double floor = d[static_cast<std::size_t>(centre)] - 0.3 * prominence;
-        std::vector<cv::Vec3f> core;
-        for (int i = centre; i >= 0 && d[static_cast<std::size_t>(i)] >= floor; --i) {
-            core.push_back(lab[static_cast<std::size_t>(i)]);
-        }
-        for (int i = centre + 1; i < steps && d[static_cast<std::size_t>(i)] >= floor; ++i) {
-            core.push_back(lab[static_cast<std::size_t>(i)]);
-        }
-        search.bands.push_back({static_cast<double>(centre), prominence, MedianColour(core)});
+        int first = centre, last = centre;
+        while (first > 0 && d[static_cast<std::size_t>(first - 1)] >= floor) --first;
+        while (last + 1 < steps && d[static_cast<std::size_t>(last + 1)] >= floor) ++last;
+        const std::vector<cv::Vec3f> core(lab.begin() + first, lab.begin() + last + 1);
+        search.bands.push_back(
+            {static_cast<double>(centre), prominence, MedianColour(core), first, last});
     }
     return search;
 }

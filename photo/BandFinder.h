@@ -10,9 +10,10 @@
 namespace photo {
 
 struct FoundBand {
-    double position = 0;    // centre, in profile steps
-    double prominence = 0;  // colour difference from the body around it, CIE ΔE
-    cv::Vec3f lab;          // the band's colour, CIE L*a*b*
+    double position = 0;      // centre, in profile steps
+    double prominence = 0;    // colour difference from the body around it, CIE ΔE
+    cv::Vec3f lab;            // the band's colour, CIE L*a*b*
+    int first = 0, last = 0;  // the steps its colour was taken from
 };
 
 struct BandSearch {
@@ -23,6 +24,9 @@ struct BandSearch {
 
 // lab: the profile in CIE L*a*b*, white balanced.
 BandSearch FindBands(const std::vector<cv::Vec3f>& lab);
+
+// Per channel, the median of the colours.
+cv::Vec3f MedianColour(const std::vector<cv::Vec3f>& colours);
 
 // The colour most of the profile has: the median of the steps near the overall median.
 cv::Vec3f BodyColour(const std::vector<cv::Vec3f>& lab);

@@ -54,7 +54,7 @@ Strip ColourAlongAxis(const cv::Mat& bgr, const cv::RotatedRect& rect) {
     std::sort(saturation.begin(), saturation.end(), std::greater<>());
     saturation.resize(std::max<std::size_t>(1, static_cast<std::size_t>(rows * kKeptRows)));
 
-    Strip strip{origin + v * static_cast<float>(rows * scale / 2), u * s, {}};
+    Strip strip{origin + v * static_cast<float>(rows * scale / 2), u * s, {}, {}};
     std::vector<float> channel;
     for (int x = 0; x < steps; ++x) {
         // Glare (bright and grey) is left out where the column has enough else.
@@ -74,6 +74,11 @@ Strip ColourAlongAxis(const cv::Mat& bgr, const cv::RotatedRect& rect) {
             colour[c] = Median(channel);
         }
         strip.bgr.push_back(colour);
+        channel.clear();
+        for (const int y : seen) {
+            channel.push_back(static_cast<float>(cv::norm(patch.at<cv::Vec3f>(y, x) - colour)));
+        }
+        strip.across.push_back(Median(channel));
     }
     return strip;
 }

@@ -13,6 +13,7 @@ struct Strip {
     cv::Point2f start;           // photo point of the profile's first step
     cv::Point2f step;            // photo offset from one step to the next
     std::vector<cv::Vec3f> bgr;  // 0..1, one per step
+    std::vector<float> across;   // per step: how far its rows' colours lie from bgr, typically
 };
 
 // rect: the body on the photo, its long side the axis.

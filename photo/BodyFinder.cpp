@@ -206,7 +206,7 @@ Scene FindBodies(const cv::Mat& bgr) {
     return scene;
 }
 
-cv::RotatedRect WholeFrameBody(const cv::Mat& bgr) {
+std::array<cv::RotatedRect, 2> WholeFrameBodies(const cv::Mat& bgr) {
     cv::Mat grey, gx, gy;
     cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
     cv::Sobel(grey, gx, CV_32F, 1, 0);
@@ -218,9 +218,15 @@ cv::RotatedRect WholeFrameBody(const cv::Mat& bgr) {
     const double width = bgr.cols, height = bgr.rows;
     const double length = 0.98 * std::min(c > 1e-3 ? width / c : 1e9, s > 1e-3 ? height / s : 1e9);
     const double thickness = 0.6 * std::min(width, height);
-    return {cv::Point2f(static_cast<float>(width / 2), static_cast<float>(height / 2)),
-            cv::Size2f(static_cast<float>(length), static_cast<float>(thickness)),
-            static_cast<float>(angle * 180 / CV_PI)};
+    const cv::Point2f centre(static_cast<float>(width / 2), static_cast<float>(height / 2));
+    const bool upright = height > width;
+    return {cv::RotatedRect(centre,
+                            cv::Size2f(static_cast<float>(length), static_cast<float>(thickness)),
+                            static_cast<float>(angle * 180 / CV_PI)),
+            cv::RotatedRect(centre,
+                            cv::Size2f(static_cast<float>(0.98 * std::max(width, height)),
+                                       static_cast<float>(thickness)),
+                            upright ? 90.0F : 0.0F)};
 }
 
 }  // namespace photo

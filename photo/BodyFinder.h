@@ -5,6 +5,7 @@
 // dominant colour, freed of their leads, elongated as a body is. The dominant colour is the
 // background unless the body fills the frame; it is also the first reference for white.
 
+#include <array>
 #include <opencv2/core.hpp>
 #include <vector>
 
@@ -18,8 +19,9 @@ struct Scene {
 // bgr: 8-bit, three channels.
 Scene FindBodies(const cv::Mat& bgr);
 
-// The body of a close-up that fills the frame: centred, along the direction the colour edges
-// change most (across the bands).
-cv::RotatedRect WholeFrameBody(const cv::Mat& bgr);
+// The body of a close-up that fills the frame, centred: along the direction the edges change
+// most (across the bands, unless the body's long edges or a glare streak outweigh them), and
+// along the frame's long side.
+std::array<cv::RotatedRect, 2> WholeFrameBodies(const cv::Mat& bgr);
 
 }  // namespace photo

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "photo/PhotoReader.h"
 
+#include <cmath>
+#include <numeric>
 #include <opencv2/imgproc.hpp>
 #include <optional>
 
@@ -8,6 +10,7 @@
 #include "photo/BodyFinder.h"
 #include "photo/CieLab.h"
 #include "photo/ReadingRanking.h"
+#include "photo/ResistorLikeness.h"
 #include "photo/WhiteBalance.h"
 
 namespace photo {
@@ -30,29 +33,110 @@ std::vector<cv::Vec3f> LabAlong(const Strip& strip, const cv::Vec3f& gains) {
 
 Point ToPhoto(const cv::Point2f& point, double scale) { return {point.x / scale, point.y / scale}; }
 
-std::optional<PhotoReading> ReadBody(const cv::Mat& work, const cv::RotatedRect& body,
-                                     const cv::Vec3f& background, double scale) {
+// A body's colours along its axis, its bands and their colours as photographed.
+struct Profile {
+    cv::RotatedRect rect;
+    Strip strip;
+    cv::Vec3f body;
+    BandSearch search;
+    std::vector<cv::Vec3f> bands;
+};
+
+Profile ProfileOf(const cv::Mat& work, const cv::RotatedRect& rect,
+                  const std::optional<cv::Vec3f>& background) {
+    Profile profile{rect, ColourAlongAxis(work, rect), {}, {}, {}};
+    const Strip& strip = profile.strip;
+    profile.body = BgrOf(BodyColour(LabAlong(strip, {1, 1, 1})));
+    profile.search = FindBands(
+        LabAlong(strip, WhiteGains(profile.body, background.value_or(cv::Vec3f()) * 255)));
+    for (const FoundBand& band : profile.search.bands) {
+        profile.bands.push_back(
+            MedianColour({strip.bgr.begin() + band.first, strip.bgr.begin() + band.last + 1}));
+    }
+    return profile;
+}
+
+// How clearly the profile's bands stand out: the prominences of the clearest few.
+double StandOut(const Profile& profile) {
+    constexpr std::size_t kCounted = 4;
+    std::vector<double> prominences;
+    for (const FoundBand& band : profile.search.bands) prominences.push_back(band.prominence);
+    std::sort(prominences.begin(), prominences.end(), std::greater<>());
+    prominences.resize(std::min(prominences.size(), kCounted));
+    return std::accumulate(prominences.begin(), prominences.end(), 0.0);
+}
+
+// Lines of print or a striped cloth have bands all of one colour, or none; a resistor's differ.
+bool BandsDiffer(const Profile& profile) {
+    constexpr double kLeastDifference = 8;  // a*, b* between the most different two
+    double most = 0;
+    for (const cv::Vec3f& a : profile.bands) {
+        for (const cv::Vec3f& b : profile.bands) {
+            const cv::Vec3f labA = LabOf(a), labB = LabOf(b);
+            most = std::max(most,
+                            static_cast<double>(std::hypot(labA[1] - labB[1], labA[2] - labB[2])));
+        }
+    }
+    return most >= kLeastDifference;
+}
+
+// The share of the first reading's value when the bands are judged again by a looser model
+// (colours allowed further from their paints, hues turned): a value that holds only under the
+// tight one is no sure value.
+double SecondOpinion(const Profile& profile, const std::optional<cv::Vec3f>& background,
+                     const ReaderTuning& tuning, const RankedReading& first) {
+    ReaderTuning looser = tuning;
+    looser.colourSpread *= tuning.secondOpinionSpread;
+    looser.hueTurns = tuning.secondOpinionTurns;
+    const Ranking again = RankReadings(
+        profile.search, GuessCameras(profile.body, background, profile.bands, looser), looser);
+    double share = 0;
+    for (const RankedReading& other : again.readings) {
+        if (model::SameValue(other.proposal.value, first.proposal.value))
+            share += other.proposal.score;
+    }
+    return share;
+}
+
+// bandsUnclear: set when the profile looks like a resistor's, its bands of several colours,
+// but no reading fits them.
+std::optional<PhotoReading> ReadProfile(const Profile& profile,
+                                        const std::optional<cv::Vec3f>& background, double scale,
+                                        const ReaderTuning& tuning, bool& bandsUnclear) {
     // Shorter than this, three bands and their gaps are a few pixels each: no reading.
-    if (std::max(body.size.width, body.size.height) < kShortestBody) return std::nullopt;
-    const Strip strip = ColourAlongAxis(work, body);
-    const cv::Vec3f bodyColour = BgrOf(BodyColour(LabAlong(strip, {1, 1, 1})));
-    const BandSearch search = FindBands(LabAlong(strip, WhiteGains(bodyColour, background)));
-    std::vector<RankedReading> ranked = RankReadings(search);
-    if (ranked.empty()) return std::nullopt;
+    if (std::max(profile.rect.size.width, profile.rect.size.height) < kShortestBody) {
+        return std::nullopt;
+    }
+    const std::vector<CameraGuess> guesses =
+        GuessCameras(profile.body, background, profile.bands, tuning);
+    if (!LooksLikeResistor(profile.strip, profile.search, profile.bands, profile.body, guesses,
+                           !background)) {
+        return std::nullopt;
+    }
+    if (profile.search.bands.size() < 3) return std::nullopt;
+    bandsUnclear = bandsUnclear || BandsDiffer(profile);
+    Ranking ranking = RankReadings(profile.search, guesses, tuning);
+    if (ranking.readings.empty()) return std::nullopt;
 
     PhotoReading reading;
     std::array<cv::Point2f, 4> corners;
-    body.points(corners.data());
+    profile.rect.points(corners.data());
     for (std::size_t i = 0; i < corners.size(); ++i) reading.body[i] = ToPhoto(corners[i], scale);
-    const RankedReading& first = ranked.front();
-    for (std::size_t i = 0; i < first.bands.size(); ++i) {
-        const double position = search.bands[first.bands[i]].position;
-        reading.bands.push_back(
-            {ToPhoto(strip.start + strip.step * static_cast<float>(position), scale),
-             first.proposal.colours[i]});
+    const Strip& strip = profile.strip;
+    for (RankedReading& candidate : ranking.readings) {
+        Proposal& proposal = candidate.proposal;
+        for (std::size_t i = 0; i < candidate.bands.size(); ++i) {
+            const double position = profile.search.bands[candidate.bands[i]].position;
+            proposal.marks.push_back(
+                {ToPhoto(strip.start + strip.step * static_cast<float>(position), scale),
+                 proposal.colours[i], candidate.unsure[i]});
+        }
+        reading.proposals.push_back(std::move(proposal));
     }
-    for (RankedReading& candidate : ranked)
-        reading.proposals.push_back(std::move(candidate.proposal));
+    reading.bands = reading.proposals.front().marks;
+    reading.confidence = std::min(
+        ranking.confidence, SecondOpinion(profile, background, tuning, ranking.readings.front()));
+    reading.sure = reading.confidence >= tuning.sureThreshold;
     return reading;
 }
 
@@ -75,7 +159,9 @@ PhotoReading Refusal(const char* reason) {
 
 }  // namespace
 
-PhotoReading ReadPhoto(const cv::Mat& bgr) {
+PhotoReading ReadPhoto(const cv::Mat& bgr) { return ReadPhoto(bgr, ShippedTuning()); }
+
+PhotoReading ReadPhoto(const cv::Mat& bgr, const ReaderTuning& tuning) {
     if (bgr.empty() || std::min(bgr.cols, bgr.rows) < kSmallestSide) {
         return Refusal("too-small");
     }
@@ -88,12 +174,25 @@ PhotoReading ReadPhoto(const cv::Mat& bgr) {
         const auto grow = static_cast<float>(1 / finding);
         body = cv::RotatedRect(body.center * grow, body.size * grow, body.angle);
     }
+    const cv::Vec3f background = scene.background / 255;
+    bool bandsUnclear = false;
     for (const cv::RotatedRect& body : scene.bodies) {
-        if (auto reading = ReadBody(work, body, scene.background, scale)) return *reading;
+        if (auto reading = ReadProfile(ProfileOf(work, body, background), background, scale, tuning,
+                                       bandsUnclear)) {
+            return *reading;
+        }
     }
-    // A close-up: the body fills the frame, and the dominant colour is its own.
-    if (auto reading = ReadBody(work, WholeFrameBody(work), {}, scale)) return *reading;
-    return Refusal(scene.bodies.empty() ? "no-resistor" : "no-bands");
+    // A close-up: the body fills the frame, and the dominant colour is its own. Its axis is
+    // the one along which the bands stand out more.
+    const auto [edges, frame] = WholeFrameBodies(work);
+    Profile closeUp = ProfileOf(work, edges, std::nullopt);
+    if (Profile along = ProfileOf(work, frame, std::nullopt); StandOut(along) > StandOut(closeUp)) {
+        closeUp = std::move(along);
+    }
+    if (auto reading = ReadProfile(closeUp, std::nullopt, scale, tuning, bandsUnclear)) {
+        return *reading;
+    }
+    return Refusal(bandsUnclear ? "no-bands" : "no-resistor");
 }
 
 }  // namespace photo

@@ -7,10 +7,13 @@
 #include <opencv2/core.hpp>
 
 #include "photo/Proposal.h"
+#include "photo/ReaderTuning.h"
 
 namespace photo {
 
-// bgr: 8-bit, three channels, any size. Never throws for any picture.
+// bgr: 8-bit, three channels, any size. Never throws for any picture. With the shipped
+// tuning, or with the one given.
 PhotoReading ReadPhoto(const cv::Mat& bgr);
+PhotoReading ReadPhoto(const cv::Mat& bgr, const ReaderTuning& tuning);
 
 }  // namespace photo

@@ -23,7 +23,24 @@ QJsonArray PointJson(const Point& point, double scale) {
     return {std::round(point.x * scale), std::round(point.y * scale)};
 }
 
-QJsonObject ProposalJson(const Proposal& proposal) {
+QJsonObject MarkJson(const BandMark& mark, double scale) {
+    QJsonObject json{{QStringLiteral("at"), PointJson(mark.centre, scale)},
+                     {QStringLiteral("colour"), NameOf(mark.colour)}};
+    if (!mark.unsure.empty()) {
+        QJsonArray unsure;
+        for (const int colour : mark.unsure) unsure.append(NameOf(colour));
+        json.insert(QStringLiteral("unsure"), unsure);
+    }
+    return json;
+}
+
+QJsonArray MarksJson(const std::vector<BandMark>& marks, double scale) {
+    QJsonArray json;
+    for (const BandMark& mark : marks) json.append(MarkJson(mark, scale));
+    return json;
+}
+
+QJsonObject ProposalJson(const Proposal& proposal, double scale) {
     QJsonArray bands;
     for (const int colour : proposal.colours) {
         bands.append(NameOf(colour));
@@ -32,7 +49,8 @@ QJsonObject ProposalJson(const Proposal& proposal) {
             {QStringLiteral("value_ohms"), OhmsNumber(proposal.value)},
             {QStringLiteral("tolerance"), QString::fromStdString(proposal.tolerance)},
             // Rounding keeps the order: a score never rises down the list.
-            {QStringLiteral("score"), std::round(proposal.score * 1000) / 1000}};
+            {QStringLiteral("score"), std::round(proposal.score * 1000) / 1000},
+            {QStringLiteral("band_marks"), MarksJson(proposal.marks, scale)}};
 }
 
 }  // namespace
@@ -48,7 +66,8 @@ QByteArray ReadingJson(const QString& file, int width, int height, const PhotoRe
                        {QStringLiteral("width"), width},
                        {QStringLiteral("height"), height}};
     QJsonArray proposals;
-    for (const Proposal& proposal : reading.proposals) proposals.append(ProposalJson(proposal));
+    for (const Proposal& proposal : reading.proposals)
+        proposals.append(ProposalJson(proposal, scale));
     answer.insert(QStringLiteral("proposals"), proposals);
     if (reading.proposals.empty()) {
         answer.insert(QStringLiteral("reason"), QString::fromStdString(reading.reason));
@@ -60,12 +79,9 @@ QByteArray ReadingJson(const QString& file, int width, int height, const PhotoRe
     QJsonArray body;
     for (const Point& corner : reading.body) body.append(PointJson(corner, scale));
     answer.insert(QStringLiteral("body"), body);
-    QJsonArray marks;
-    for (const BandMark& mark : reading.bands) {
-        marks.append(QJsonObject{{QStringLiteral("at"), PointJson(mark.centre, scale)},
-                                 {QStringLiteral("colour"), NameOf(mark.colour)}});
-    }
-    answer.insert(QStringLiteral("band_marks"), marks);
+    answer.insert(QStringLiteral("confidence"), std::round(reading.confidence * 1000) / 1000);
+    answer.insert(QStringLiteral("sure"), reading.sure);
+    answer.insert(QStringLiteral("band_marks"), MarksJson(reading.bands, scale));
     return QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 

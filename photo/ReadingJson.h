@@ -3,9 +3,10 @@
 
 // The reader's answer as the command line prints it: one JSON object with the file as given,
 // the photo's size, the proposals best first (bands by English colour name in reading order,
-// the exact value in ohms, the tolerance as the window writes it, a score 0..1), the reason
-// when there is none (its code, and its sentence in the user's language), and where the body
-// and its bands lie on the photo.
+// the exact value in ohms, the tolerance as the window writes it, a score 0..1, the marks of
+// its bands with the colours a band is unsure between), the confidence in the first value and
+// whether it passes for sure, the reason when there is none (its code, and its sentence in the
+// user's language), and where the body and its bands lie on the photo.
 
 #include <QByteArray>
 #include <QString>

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 
@@ -11,7 +13,7 @@
 #include "model/BandReading.h"
 #include "model/Nominal.h"
 #include "model/ReadingCheck.h"
-#include "photo/BandColours.h"
+#include "photo/ColourModel.h"
 
 namespace photo {
 namespace {
@@ -20,7 +22,6 @@ constexpr std::size_t kPool = 6;          // the clearest bands considered at al
 constexpr std::size_t kColoursTried = 3;  // per band, the likeliest colours
 constexpr double kCertain = 0.5;          // of the clearest band's prominence: surely a band
 constexpr double kLeftOutCost = 1.0 / 8;  // nats per ΔE of prominence of a band left out
-constexpr double kNonStandard = -3.0;     // log odds of a value outside the series
 constexpr double kRareMultiplier = -4.0;  // violet, grey and white multipliers
 constexpr double kWideGap = 1.25;         // the gap before the tolerance band is wider
 constexpr double kGapEvidence = 1.1;      // nats for a clear gap at one end
@@ -110,45 +111,99 @@ struct Candidate {
     double logOdds;
 };
 
-// The likeliest colours of each band tried in every combination a part could carry.
-void AddReadings(const Choice& choice, const std::vector<ColourOdds>& odds,
-                 std::vector<Candidate>& out) {
+// Bands read as one colour should look alike, bands read as paints far apart should differ.
+double PairEvidence(const std::vector<std::size_t>& bands, const std::array<int, 5>& colours,
+                    const std::vector<cv::Vec3f>& looks, const ReaderTuning& tuning) {
+    constexpr double kDifferentShare = 0.35;  // of the paints' difference, the least expected
+    double evidence = 0;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        for (std::size_t j = i + 1; j < bands.size(); ++j) {
+            const double seen = LookDifference(looks[bands[i]], looks[bands[j]], tuning);
+            const double expected =
+                colours[i] == colours[j]
+                    ? 0
+                    : kDifferentShare * PaintDifference(colours[i], colours[j], tuning);
+            const double miss = colours[i] == colours[j] ? seen : std::max(0.0, expected - seen);
+            evidence -=
+                0.5 * tuning.pairWeight * (miss / tuning.pairSpread) * (miss / tuning.pairSpread);
+        }
+    }
+    return evidence;
+}
+
+double LogSumExp(const std::vector<double>& values) {
+    const double top = *std::max_element(values.begin(), values.end());
+    double sum = 0;
+    for (const double value : values) sum += std::exp(value - top);
+    return top + std::log(sum);
+}
+
+// The likeliest colours of each band, under any of the guesses, tried in every combination a
+// part could carry; each combination weighed under all guesses together.
+void AddReadings(const Choice& choice, const std::vector<CameraGuess>& guesses,
+                 const ReaderTuning& tuning, std::vector<Candidate>& out) {
     const std::size_t count = choice.bands.size();
     const int bandCount = static_cast<int>(count);
     const model::BandLayout layout = *model::BandLayoutOf(bandCount);
     std::vector<std::array<int, kColoursTried>> tried(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const ColourOdds& band = odds[choice.bands[i]];
+        std::array<double, model::kColourCount> best;
+        best.fill(-1e300);
+        for (const CameraGuess& guess : guesses) {
+            for (std::size_t c = 0; c < best.size(); ++c) {
+                best[c] = std::max(best[c], guess.bands[choice.bands[i]][c]);
+            }
+        }
         std::array<int, model::kColourCount> colours;
         std::iota(colours.begin(), colours.end(), 1);
         std::partial_sort(colours.begin(), colours.begin() + kColoursTried, colours.end(),
                           [&](int a, int b) {
-                              return band[static_cast<std::size_t>(a - 1)] >
-                                     band[static_cast<std::size_t>(b - 1)];
+                              return best[static_cast<std::size_t>(a - 1)] >
+                                     best[static_cast<std::size_t>(b - 1)];
                           });
         std::copy_n(colours.begin(), kColoursTried, tried[i].begin());
     }
+    // Under each guess, the bands left out are some colour or other.
+    std::vector<double> base;
+    for (const CameraGuess& guess : guesses) {
+        double logOdds = guess.logPrior;
+        for (std::size_t band = 0; band < guess.bands.size(); ++band) {
+            if (std::find(choice.bands.begin(), choice.bands.end(), band) == choice.bands.end()) {
+                logOdds += guess.anyColour[band];
+            }
+        }
+        base.push_back(logOdds);
+    }
     std::size_t combinations = 1;
     for (std::size_t i = 0; i < count; ++i) combinations *= kColoursTried;
+    std::vector<double> underGuess(guesses.size());
     for (std::size_t combination = 0; combination < combinations; ++combination) {
         std::array<int, 5> colours{};
-        double logOdds = choice.logOdds;
         std::size_t rest = combination;
         for (std::size_t i = 0; i < count; ++i) {
             colours[i] = tried[i][rest % kColoursTried];
             rest /= kColoursTried;
-            logOdds += std::log(odds[choice.bands[i]][static_cast<std::size_t>(colours[i] - 1)]);
         }
         const model::Plausibility plausibility = model::ReadingPlausibility(
             colours[0], colours[1], colours[2], colours[3], colours[4], bandCount);
         if (!plausibility.readable) continue;
-        if (!plausibility.standard) logOdds += kNonStandard;
+        double logOdds = choice.logOdds;
+        if (!plausibility.standard) logOdds += tuning.nonStandard;
         const int multiplier = colours[static_cast<std::size_t>(layout.multiplierBand - 1)];
         if (*model::MultiplierExponentOf(multiplier) >= 7) logOdds += kRareMultiplier;
         if (layout.toleranceBand) {
             logOdds += TolerancePrior(colours[static_cast<std::size_t>(*layout.toleranceBand - 1)],
                                       bandCount);
         }
+        for (std::size_t g = 0; g < guesses.size(); ++g) {
+            underGuess[g] = base[g];
+            for (std::size_t i = 0; i < count; ++i) {
+                underGuess[g] +=
+                    guesses[g].bands[choice.bands[i]][static_cast<std::size_t>(colours[i] - 1)];
+            }
+        }
+        logOdds += LogSumExp(underGuess) +
+                   PairEvidence(choice.bands, colours, guesses.front().balanced, tuning);
         out.push_back({colours, choice.bands, logOdds});
     }
 }
@@ -165,15 +220,45 @@ Proposal ProposalOf(const Candidate& candidate, std::size_t count, double score)
     return proposal;
 }
 
+// Per band of the candidate: empty when its colour holds most of the odds of the readings of
+// the same bands, else that colour and its likeliest rival.
+std::vector<std::vector<int>> Unsure(const Candidate& candidate,
+                                     const std::vector<Candidate>& candidates, double best,
+                                     double unsureShare) {
+    const std::size_t count = candidate.bands.size();
+    std::vector<std::array<double, model::kColourCount>> odds(count);
+    for (const Candidate& other : candidates) {
+        if (other.bands != candidate.bands) continue;
+        const double weight = std::exp(other.logOdds - best);
+        for (std::size_t i = 0; i < count; ++i) {
+            odds[i][static_cast<std::size_t>(other.colours[i] - 1)] += weight;
+        }
+    }
+    std::vector<std::vector<int>> unsure(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto own = static_cast<std::size_t>(candidate.colours[i] - 1);
+        double total = 0, rival = -1;
+        std::size_t rivalColour = own;
+        for (std::size_t c = 0; c < odds[i].size(); ++c) {
+            total += odds[i][c];
+            if (c != own && odds[i][c] > rival) rival = odds[i][c], rivalColour = c;
+        }
+        if (rivalColour != own && odds[i][own] < unsureShare * total) {
+            unsure[i] = {candidate.colours[i], static_cast<int>(rivalColour + 1)};
+        }
+    }
+    return unsure;
+}
+
 }  // namespace
 
-std::vector<RankedReading> RankReadings(const BandSearch& search) {
-    if (search.bands.size() < 3) return {};
-    std::vector<ColourOdds> odds;
-    for (const FoundBand& band : search.bands) odds.push_back(BandColourOdds(band.lab));
-
+Ranking RankReadings(const BandSearch& search, const std::vector<CameraGuess>& guesses,
+                     const ReaderTuning& tuning) {
+    if (search.bands.size() < 3 || guesses.empty()) return {};
     std::vector<Candidate> candidates;
-    for (const Choice& choice : BandChoices(search)) AddReadings(choice, odds, candidates);
+    for (const Choice& choice : BandChoices(search)) {
+        AddReadings(choice, guesses, tuning, candidates);
+    }
     if (candidates.empty()) return {};
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.logOdds > b.logOdds; });
@@ -181,18 +266,24 @@ std::vector<RankedReading> RankReadings(const BandSearch& search) {
     double total = 0;
     for (const Candidate& candidate : candidates) total += std::exp(candidate.logOdds - best);
 
-    std::vector<RankedReading> ranked;
+    Ranking ranking;
     std::vector<std::vector<int>> seen;
     for (const Candidate& candidate : candidates) {
-        if (ranked.size() == kMaxProposals) break;
         const std::size_t count = candidate.bands.size();
         Proposal proposal =
             ProposalOf(candidate, count, std::exp(candidate.logOdds - best) / total);
+        if (!ranking.readings.empty() &&
+            model::SameValue(proposal.value, ranking.readings.front().proposal.value)) {
+            ranking.confidence += proposal.score;
+        }
+        if (ranking.readings.empty()) ranking.confidence = proposal.score;
+        if (ranking.readings.size() == kMaxProposals) continue;
         if (std::find(seen.begin(), seen.end(), proposal.colours) != seen.end()) continue;
         seen.push_back(proposal.colours);
-        ranked.push_back({std::move(proposal), candidate.bands});
+        ranking.readings.push_back({std::move(proposal), candidate.bands,
+                                    Unsure(candidate, candidates, best, tuning.unsureShare)});
     }
-    return ranked;
+    return ranking;
 }
 
 }  // namespace photo

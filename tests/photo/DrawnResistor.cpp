@@ -31,7 +31,8 @@ cv::Scalar Paint(int colour) {
     return {b, g, r};
 }
 
-// Band centres along the body, 0..1: digits and multiplier evenly, a tolerance band apart.
+}  // namespace
+
 std::vector<double> BandPlaces(std::size_t count) {
     if (count == 3) return {0.3, 0.45, 0.6};
     std::vector<double> places;
@@ -41,8 +42,6 @@ std::vector<double> BandPlaces(std::size_t count) {
     places.push_back(0.8);
     return places;
 }
-
-}  // namespace
 
 cv::Mat DrawnResistor(const std::vector<int>& colours, double degrees, cv::Scalar background,
                       cv::Scalar bodyColour) {

@@ -12,6 +12,10 @@
 inline const cv::Scalar kBeigeBody(145, 185, 215);
 inline const cv::Scalar kLightBlueBody(205, 160, 95);
 
+// Band centres along the body, 0..1, for 3 to 5 bands: digits and multiplier evenly, the
+// tolerance band apart.
+std::vector<double> BandPlaces(std::size_t count);
+
 // colours: colour numbers in reading order, 3 to 5 of them; background and body: BGR.
 cv::Mat DrawnResistor(const std::vector<int>& colours, double degrees, cv::Scalar background,
                       cv::Scalar body);

@@ -23,7 +23,7 @@ TEST(ReadingJson, ValuesAreExactNumbers) {
     };
     for (const auto& [value, text] : cases) {
         photo::PhotoReading reading;
-        reading.proposals.push_back({{4, 3, 3, 2}, value, "5%", 0.5});
+        reading.proposals.push_back({{4, 3, 3, 2}, value, "5%", 0.5, {}});
         const QByteArray json = photo::ReadingJson(QStringLiteral("a.jpg"), 1, 1, reading, 1);
         EXPECT_TRUE(json.contains(QByteArray("\"value_ohms\":") + text)) << json.toStdString();
     }
@@ -31,10 +31,18 @@ TEST(ReadingJson, ValuesAreExactNumbers) {
 
 TEST(ReadingJson, ProposalsWithWhereTheBandsLie) {
     photo::PhotoReading reading;
-    reading.proposals.push_back({{4, 3, 5, 2}, {10, 2}, "5%", 0.8125});
-    reading.proposals.push_back({{5, 5, 2}, {22, -1}, "20%", 0.1});
+    const std::vector<photo::BandMark> marks{
+        {{15, 15}, 4, {}}, {{25, 15}, 3, {}}, {{35, 15}, 5, {5, 4}}, {{45, 15}, 2, {}}};
+    reading.proposals.push_back({{4, 3, 5, 2}, {10, 2}, "5%", 0.8125, marks});
+    reading.proposals.push_back({{5, 5, 2},
+                                 {22, -1},
+                                 "20%",
+                                 0.1,
+                                 {{{45, 15}, 5, {}}, {{35, 15}, 5, {}}, {{25, 15}, 2, {}}}});
     reading.body = {{{10, 10}, {50, 10}, {50, 20}, {10, 20}}};
-    reading.bands = {{{15, 15}, 4}, {{25, 15}, 3}, {{35, 15}, 5}, {{45, 15}, 2}};
+    reading.bands = marks;
+    reading.confidence = 0.8625;
+    reading.sure = true;
     const QJsonObject answer =
         QJsonDocument::fromJson(
             photo::ReadingJson(QStringLiteral("фото 1.jpg"), 640, 480, reading, 2))
@@ -58,6 +66,16 @@ TEST(ReadingJson, ProposalsWithWhereTheBandsLie) {
     const QJsonObject mark = answer[QStringLiteral("band_marks")].toArray()[3].toObject();
     EXPECT_EQ(mark[QStringLiteral("at")].toArray(), QJsonArray({90, 30}));
     EXPECT_EQ(mark[QStringLiteral("colour")].toString(), QStringLiteral("gold"));
+    EXPECT_FALSE(mark.contains(QStringLiteral("unsure")));
+    EXPECT_EQ(answer[QStringLiteral("band_marks")].toArray(),
+              first[QStringLiteral("band_marks")].toArray());
+    EXPECT_EQ(first[QStringLiteral("band_marks")].toArray()[2].toObject()[QStringLiteral("unsure")],
+              QJsonArray({QStringLiteral("red"), QStringLiteral("brown")}));
+    const QJsonArray second = proposals[1].toObject()[QStringLiteral("band_marks")].toArray();
+    ASSERT_EQ(second.size(), 3);
+    EXPECT_EQ(second[0].toObject()[QStringLiteral("at")].toArray(), QJsonArray({90, 30}));
+    EXPECT_EQ(answer[QStringLiteral("confidence")].toDouble(), 0.863);
+    EXPECT_TRUE(answer[QStringLiteral("sure")].toBool());
 }
 
 TEST(ReadingJson, AReasonWhenThereIsNoProposal) {

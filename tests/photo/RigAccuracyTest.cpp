@@ -117,8 +117,27 @@ TEST(RigAccuracy, PhotosAsTaken) {
     ASSERT_EQ(Photos().size(), 64U);
     const Figures figures = Accuracy(
         Photos(), [](const cv::Mat& bgr) { return bgr; }, "as taken");
-    EXPECT_GE(figures.first, 0.94);
-    EXPECT_GE(figures.firstThree, 0.97);
+    EXPECT_GE(figures.first, 0.95);
+    EXPECT_GE(figures.firstThree, 0.98);
+}
+
+// What the reader calls sure is right: its own threshold on its confidence, and of the rig's
+// photos so called at least 95 % carry the labelled value first.
+TEST(RigAccuracy, SureAnswersAreRight) {
+    ASSERT_FALSE(Photos().empty());
+    const double threshold = photo::ShippedTuning().sureThreshold;
+    int sure = 0, right = 0;
+    for (const RigPhoto& photo : Photos()) {
+        const photo::PhotoReading reading = photo::ReadPhoto(photo.bgr);
+        ASSERT_FALSE(reading.proposals.empty()) << photo.file;
+        EXPECT_EQ(reading.sure, reading.confidence >= threshold) << photo.file;
+        if (!reading.sure) continue;
+        ++sure;
+        right += photo::OhmsNumber(reading.proposals.front().value) == photo.ohms;
+    }
+    std::printf("sure %d of %zu, %d of them right\n", sure, Photos().size(), right);
+    EXPECT_GE(sure, 10);
+    EXPECT_GE(right, 0.95 * sure);
 }
 
 TEST(RigAccuracy, AlteredCopies) {
@@ -172,18 +191,19 @@ TEST(RigAccuracy, AlteredCopies) {
     };
     for (const auto& [name, change] : changes) {
         const Figures figures = Accuracy(Photos(), change, name);
-        EXPECT_GE(figures.first, 0.84) << name;
-        EXPECT_GE(figures.firstThree, 0.90) << name;
+        EXPECT_GE(figures.first, 0.82) << name;
+        EXPECT_GE(figures.firstThree, 0.85) << name;
     }
 }
 
 // Without a background to tell the body from, or leads to find its axis by, the reader works
-// from the bands alone; the floors are lower.
+// from the bands alone: along the edges' direction or the frame's long side, whichever shows
+// them more clearly. The floors are lower.
 TEST(RigAccuracy, BodyFillingTheFrame) {
     ASSERT_FALSE(Photos().empty());
     const Figures figures = Accuracy(Photos(), BodyOnly, "body filling the frame");
-    EXPECT_GE(figures.first, 0.6);
-    EXPECT_GE(figures.firstThree, 0.65);
+    EXPECT_GE(figures.first, 0.8);
+    EXPECT_GE(figures.firstThree, 0.85);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The rig's photos with their labelled values, decoded as the reader's command decodes them.
+// The photos of real cameras with their labelled values, decoded as the reader's command
+// decodes them: the rig's, and a USB microscope's.
 
 #include <opencv2/core.hpp>
 #include <string>
@@ -15,5 +16,13 @@ struct RigPhoto {
 
 std::vector<RigPhoto> LoadRigPhotos();
 
-// The path of a file of the rig's folder.
+// The photos of a folder laid out as the rig's (labels.csv, images/): every `every`-th row of
+// its labels from the first.
+std::vector<RigPhoto> LoadLabelledPhotos(const std::string& folder, std::size_t every = 1);
+
+// The USB microscope's folder, a second real camera.
+std::string MicroscopeFolder();
+
+// The rig's folder, and the path of a file in it.
+std::string RigFolder();
 std::string RigPath(const std::string& name);

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// The ranking's word on its own first reading: bands whose colours fit their paints well give
+// a confident, sure reading with no band marked unsure; a band painted halfway between red and
+// brown is marked unsure between those two, and the confidence drops below sure.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "photo/CieLab.h"
+#include "photo/ColourModel.h"
+#include "photo/ReadingRanking.h"
+
+namespace {
+
+enum : int { kGold = 2, kBlack = 3, kBrown = 4, kRed = 5, kYellow = 7, kViolet = 10 };
+
+// How the paints look on a beige body in neutral light, CIE L*a*b*.
+const cv::Vec3f kBeige(77, 4, 21);
+const cv::Vec3f kYellowLook(80, -3, 70), kVioletLook(42, 28, -38), kBrownLook(44, 34, 28),
+    kRedLook(48, 62, 40), kGoldLook(47, 20, 36);
+
+photo::Ranking Rank(const std::vector<cv::Vec3f>& bandsLab) {
+    photo::BandSearch search{kBeige, 0.6, {}};
+    std::vector<cv::Vec3f> bands;
+    const double positions[] = {40, 70, 100, 160};  // the wide gap before the tolerance band
+    for (std::size_t i = 0; i < bandsLab.size(); ++i) {
+        search.bands.push_back({positions[i], 40, bandsLab[i], 0, 0});
+        bands.push_back(photo::BgrOf(bandsLab[i]));
+    }
+    const photo::ReaderTuning tuning = photo::ShippedTuning();
+    return photo::RankReadings(
+        search, photo::GuessCameras(photo::BgrOf(kBeige), std::nullopt, bands, tuning), tuning);
+}
+
+TEST(BandUncertainty, ClearBandsAreSure) {
+    const photo::Ranking ranking = Rank({kYellowLook, kVioletLook, kBrownLook, kGoldLook});
+    ASSERT_FALSE(ranking.readings.empty());
+    const photo::RankedReading& first = ranking.readings.front();
+    EXPECT_EQ(first.proposal.colours, (std::vector<int>{kYellow, kViolet, kBrown, kGold}));
+    for (const std::vector<int>& unsure : first.unsure) EXPECT_TRUE(unsure.empty());
+    EXPECT_GE(ranking.confidence, photo::ShippedTuning().sureThreshold);
+}
+
+TEST(BandUncertainty, ABandBetweenRedAndBrownIsUnsure) {
+    const cv::Vec3f between = (kRedLook + kBrownLook) / 2;
+    const photo::Ranking ranking = Rank({kYellowLook, kVioletLook, between, kGoldLook});
+    ASSERT_FALSE(ranking.readings.empty());
+    const photo::RankedReading& first = ranking.readings.front();
+    ASSERT_EQ(first.proposal.colours.size(), 4U);
+    const int third = first.proposal.colours[2];
+    ASSERT_TRUE(third == kRed || third == kBrown) << third;
+    EXPECT_EQ(first.unsure[2], (std::vector<int>{third, third == kRed ? kBrown : kRed}));
+    for (const std::size_t band : {0U, 1U, 3U}) EXPECT_TRUE(first.unsure[band].empty()) << band;
+    EXPECT_LT(ranking.confidence, photo::ShippedTuning().sureThreshold);
+    // The other reading of that band comes next, with the same bands in the same places.
+    ASSERT_GE(ranking.readings.size(), 2U);
+    EXPECT_EQ(ranking.readings[1].bands, first.bands);
+    EXPECT_EQ(ranking.readings[1].proposal.colours[2], third == kRed ? kBrown : kRed);
+}
+
+}  // namespace
