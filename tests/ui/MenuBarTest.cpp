@@ -244,6 +244,31 @@ TEST_F(MenuBarTest, F10OpensTheFirstMenuAndTheArrowsWalkTheBar) {
     EXPECT_FALSE(help->isModal()) << "the help stands beside the window";
 }
 
+// Escape closes a menu of the bar and gives the keys back at once, wherever the menu was
+// opened from: the bar keeps no focus that the window's style would not show.
+TEST_F(MenuBarTest, EscapeClosesTheMenuAndTheKeysGoBackWhereTheyWere) {
+    auto* designator = child<QLineEdit>("Edit1");
+    const std::vector<std::function<void()>> openings{
+        [this] { press(Qt::Key_F10); },
+        [this] { pressLetter(Mnemonic(MenuBarTable()[1].title.shown()), Qt::AltModifier); },
+        [this] {
+            click(window->menuBar(),
+                  window->menuBar()->actionGeometry(window->menuBar()->actions().last()).center());
+        },
+    };
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+        designator->setFocus();
+        openings[i]();
+        ASSERT_NE(openMenu(), nullptr) << i;
+        press(Qt::Key_Escape);
+        EXPECT_EQ(openMenu(), nullptr) << i;
+        EXPECT_EQ(QApplication::focusWidget(), designator) << i;
+        pressLetter(u'7');
+        EXPECT_TRUE(designator->text().endsWith(u'7'))
+            << i << " " << designator->text().toStdString();
+    }
+}
+
 TEST_F(MenuBarTest, OpenPhotoThroughTheFileMenuReadsWithTheReader) {
     ui::SetPhotoReaderCommand(
         ui::PhotoReaderCommand{"/bin/sh", {FAKE_PHOTO_READER, "--read-photo"}});
