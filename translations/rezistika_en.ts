@@ -367,16 +367,16 @@
         <translation>The photo is too small to make out a resistor</translation>
     </message>
     <message>
-        <source>Резистор на фото не найден</source>
-        <translation>No resistor was found in the photo</translation>
+        <source>На снимке нет ничего похожего на резистор</source>
+        <translation>Nothing in the photo looks like a resistor</translation>
     </message>
     <message>
         <source>Полосы резистора не различить: снимок размыт, засвечен или слишком мал</source>
         <translation>The resistor&apos;s bands cannot be made out: the photo is blurred, overexposed or too small</translation>
     </message>
     <message>
-        <source>на снимке нет цвета</source>
-        <translation>the photo has no colour</translation>
+        <source>На снимке нет цвета</source>
+        <translation>The photo has no colour</translation>
     </message>
     <message>
         <source>нет такого файла</source>
@@ -404,7 +404,7 @@
     </message>
     <message>
         <source>это не изображение или его формат не поддерживается</source>
-        <translation>it is no picture, or its format is not supported</translation>
+        <translation>it is not a picture, or its format is not supported</translation>
     </message>
     <message>
         <source>файл обрезан: в нём только часть изображения</source>
