@@ -336,6 +336,10 @@
 <context>
     <name>PhotoOpening</name>
     <message>
+        <source>вставленное изображение</source>
+        <translation>pasted picture</translation>
+    </message>
+    <message>
         <source>Открыть фото…</source>
         <translation>Open photo…</translation>
     </message>
