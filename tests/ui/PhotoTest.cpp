@@ -173,6 +173,23 @@ class PhotoTest : public WindowTest {
             QDir(directory.path()).entryList({QStringLiteral("rezistika-photo-*")}, QDir::Files);
         return copies.size() == 1 ? directory.filePath(copies.first()) : QString();
     }
+    // Ctrl+V with a picture on the clipboard: the copy read, its path and its bytes, and the
+    // dialog cancelled.
+    std::pair<QString, QByteArray> pastedCopy() {
+        const CopiesInto here(directory.path());
+        QString copy;
+        QByteArray copied;
+        answerNext(afterReading(
+            [&](QDialog&) {
+                copy = copyBeingRead();
+                copied = readFile(copy);
+            },
+            false));
+        const std::size_t before = shown.size();
+        press(Qt::Key_V);
+        waitForDialogs(before + 1);
+        return {copy, copied};
+    }
 
     // A shortcut where the keyboard focus is.
     void press(int key) {
@@ -574,23 +591,12 @@ TEST_F(PhotoTest, CtrlVOpensAPictureFileOrAnImageOnTheClipboard) {
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::white);
     clipboard->setImage(image);
-    QString copy;
-    QImage copied;
-    {
-        const CopiesInto here(directory.path());
-        answerNext(afterReading(
-            [&](QDialog&) {
-                copy = copyBeingRead();
-                copied = QImage(copy);
-            },
-            false));
-        press(Qt::Key_V);
-        waitForDialogs(2);
-    }
+    const auto [copy, copied] = pastedCopy();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].title, "Резистор по фото: вставленное изображение");
     EXPECT_TRUE(copy.endsWith(".png")) << copy.toStdString();
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), image) << "written whole";
+    EXPECT_EQ(QImage::fromData(copied).convertToFormat(QImage::Format_RGB32), image)
+        << "written whole";
     EXPECT_FALSE(QFileInfo::exists(copy));
 
     // Without a photo on the clipboard Ctrl+V says so.
@@ -838,17 +844,7 @@ TEST_F(PhotoTest, APicturesOwnBytesOnTheClipboardAreCopiedAsTheyAre) {
     auto* data = new QMimeData;
     data->setData("image/jpeg", jpeg);
     QGuiApplication::clipboard()->setMimeData(data);
-    QString copy;
-    QByteArray copied;
-    const CopiesInto here(directory.path());
-    answerNext(afterReading(
-        [&](QDialog&) {
-            copy = copyBeingRead();
-            copied = readFile(copy);
-        },
-        false));
-    press(Qt::Key_V);
-    waitForDialogs(1);
+    const auto [copy, copied] = pastedCopy();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(copy.endsWith(".jpg")) << copy.toStdString();
     EXPECT_TRUE(copied == jpeg);
