@@ -351,6 +351,8 @@ TEST_F(MenuBarTest, TheHelpExplainsTheBandsInTheWindowsLanguageAndOpensNoLinks) 
         {"Коричневый, красный, оранжевый", "Brown, red, orange"},
         {"Золотой и жёлтый", "Gold and yellow"},
         {"Открыть фото… (Ctrl+O)", "Open photo… (Ctrl+O)"},
+        {"поправьте её кнопкой под фото", "Correct a band read wrong with its button"},
+        {"«Ввести вручную» вернёт вас к сетке", "“Enter by hand” takes you back to the grid"},
         {"SMD-код… (Ctrl+M)", "SMD code… (Ctrl+M)"},
         {"Цвета по номиналу… (Ctrl+L)", "Colours from value… (Ctrl+L)"},
     };
