@@ -245,8 +245,9 @@ TEST_F(MenuBarTest, F10OpensTheFirstMenuAndTheArrowsWalkTheBar) {
 }
 
 // Escape closes a menu of the bar and gives the keys back at once, wherever the menu was
-// opened from: the bar keeps no focus that the window's style would not show.
-TEST_F(MenuBarTest, EscapeClosesTheMenuAndTheKeysGoBackWhereTheyWere) {
+// opened from, and Alt alone leaves them where they are: the bar takes no focus that the
+// window's style would not show.
+TEST_F(MenuBarTest, TheKeysNeverStayInTheBarWithNoMenuOpen) {
     auto* designator = child<QLineEdit>("Edit1");
     const std::vector<std::function<void()>> openings{
         [this] { press(Qt::Key_F10); },
@@ -267,6 +268,12 @@ TEST_F(MenuBarTest, EscapeClosesTheMenuAndTheKeysGoBackWhereTheyWere) {
         EXPECT_TRUE(designator->text().endsWith(u'7'))
             << i << " " << designator->text().toStdString();
     }
+    // Alt alone hands nothing to the bar either.
+    designator->setFocus();
+    press(Qt::Key_Alt);
+    EXPECT_EQ(QApplication::focusWidget(), designator);
+    pressLetter(u'8');
+    EXPECT_TRUE(designator->text().endsWith(u'8')) << designator->text().toStdString();
 }
 
 TEST_F(MenuBarTest, OpenPhotoThroughTheFileMenuReadsWithTheReader) {

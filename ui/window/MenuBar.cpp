@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcut>
 
 #include "ui/widgets/EventHook.h"
@@ -17,8 +18,28 @@ using namespace Qt::StringLiterals;
 
 namespace ui {
 
+namespace {
+
+// The window's style without Alt alone handing the keys to the bar: only the bar's title
+// would show it, and Fusion draws no mark there, so the keys typed next would vanish. Alt
+// with a menu's letter still opens the menu.
+class NoLoneAltStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+}  // namespace
+
 MenuBar::MenuBar(QMainWindow& window, const SharedItems& shared) : bar_(window.menuBar()) {
     bar_->setObjectName(u"MainMenu"_s);
+    auto* style = new NoLoneAltStyle(QApplication::style()->name());
+    style->setParent(bar_);
+    bar_->setStyle(style);
     shared.saveList->setShortcut(Qt::CTRL | Qt::Key_S);
 
     QMenu* file =
