@@ -268,6 +268,13 @@ TEST_F(MenuBarTest, TheKeysNeverStayInTheBarWithNoMenuOpen) {
         EXPECT_TRUE(designator->text().endsWith(u'7'))
             << i << " " << designator->text().toStdString();
     }
+    // F10 again closes the menu, as in GNOME and Windows programs.
+    designator->setFocus();
+    press(Qt::Key_F10);
+    ASSERT_NE(openMenu(), nullptr);
+    press(Qt::Key_F10);
+    EXPECT_EQ(openMenu(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), designator);
     // Alt alone hands nothing to the bar either.
     designator->setFocus();
     press(Qt::Key_Alt);

@@ -99,12 +99,13 @@ QMenu* MenuBar::addMenu(const QString& name, const QString& title,
         for (const auto& [item, text] : contextTexts) item->setText(text);
     });
     // Qt's own Escape leaves the bar holding the keys with its title marked, a mark the Fusion
-    // style does not draw: the keys then vanish into a bar that looks idle. Escape closes the
-    // menu instead, and the keys go back where they were, as in GNOME programs.
+    // style does not draw: the keys then vanish into a bar that looks idle. Escape (or F10
+    // again) closes the menu instead, and the keys go back where they were, as in GNOME.
     HookEvents(menu, [this, menu](QEvent* event) {
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier) return false;
+        const bool closing = key->key() == Qt::Key_Escape || key->key() == Qt::Key_F10;
+        if (!closing || key->modifiers() != Qt::NoModifier) return false;
         menu->hide();
         if (bar_->hasFocus() && keysBefore_ != nullptr) keysBefore_->setFocus(Qt::OtherFocusReason);
         return true;

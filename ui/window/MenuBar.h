@@ -5,7 +5,7 @@
 // the very same actions, so each runs one slot wherever it is chosen; in the bar they read as
 // the bar words them, with its mnemonics, while one of its menus is open, and as the context
 // menu words them otherwise. F10 opens the first menu; the arrows go on from there; Escape
-// closes the menu and gives the keys back. The bar never holds the keys with no menu open
+// or F10 closes the menu and gives the keys back. The bar never holds the keys with no menu open
 // (Alt alone does nothing), as no mark of the window's style would show it.
 
 #include <QPointer>
