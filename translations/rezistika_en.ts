@@ -336,6 +336,10 @@
 <context>
     <name>PhotoOpening</name>
     <message>
+        <source>вставленное изображение</source>
+        <translation>pasted picture</translation>
+    </message>
+    <message>
         <source>Открыть фото…</source>
         <translation>Open photo…</translation>
     </message>
@@ -367,16 +371,16 @@
         <translation>The photo is too small to make out a resistor</translation>
     </message>
     <message>
-        <source>Резистор на фото не найден</source>
-        <translation>No resistor was found in the photo</translation>
+        <source>На снимке нет ничего похожего на резистор</source>
+        <translation>Nothing in the photo looks like a resistor</translation>
     </message>
     <message>
         <source>Полосы резистора не различить: снимок размыт, засвечен или слишком мал</source>
         <translation>The resistor&apos;s bands cannot be made out: the photo is blurred, overexposed or too small</translation>
     </message>
     <message>
-        <source>на снимке нет цвета</source>
-        <translation>the photo has no colour</translation>
+        <source>На снимке нет цвета</source>
+        <translation>The photo has no colour</translation>
     </message>
     <message>
         <source>нет такого файла</source>
@@ -404,7 +408,7 @@
     </message>
     <message>
         <source>это не изображение или его формат не поддерживается</source>
-        <translation>it is no picture, or its format is not supported</translation>
+        <translation>it is not a picture, or its format is not supported</translation>
     </message>
     <message>
         <source>файл обрезан: в нём только часть изображения</source>
@@ -853,8 +857,8 @@ Save the list in UTF-8?</translation>
         <translation>&lt;h3&gt;Colours alike in a photo&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Brown, red, orange&lt;/b&gt;: brown is dark and dull, almost a shadow; red is deep, with no yellow in it; orange is lighter than red and leans towards yellow. &lt;b&gt;Gold and yellow&lt;/b&gt;: gold shines, and in shade darkens to a brownish olive; yellow stays even and light at any angle. Take photos in daylight without flash, on a white or grey background, and compare a doubtful band with the others on the same resistor.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;h3&gt;Диалоги&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Открыть фото…&lt;/b&gt; (Ctrl+O), &lt;b&gt;Вставить фото&lt;/b&gt; (Ctrl+V) или файл, перетащенный на окно: программа ищет резистор на фото и предлагает прочтения; выберите одно и нажмите OK — полосы встанут в сетку.&lt;/li&gt;&lt;li&gt;&lt;b&gt;SMD-код…&lt;/b&gt; (Ctrl+M): введите код с чип-резистора (472, 4R7, 68C); OK вносит его номинал.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Цвета по номиналу…&lt;/b&gt; (Ctrl+L): введите номинал, например 4,7к 5%, и сетка покажет его полосы.&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;h3&gt;The dialogs&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Open photo…&lt;/b&gt; (Ctrl+O), &lt;b&gt;Paste photo&lt;/b&gt; (Ctrl+V) or a file dropped on the window: the program looks for the resistor in the photo and offers readings; choose one and press OK, and its bands go into the grid.&lt;/li&gt;&lt;li&gt;&lt;b&gt;SMD code…&lt;/b&gt; (Ctrl+M): type the code printed on a chip resistor (472, 4R7, 68C); OK enters its value.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Colours from value…&lt;/b&gt; (Ctrl+L): type a value such as 4.7k 5%, and the grid shows its bands.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;h3&gt;Диалоги&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Открыть фото…&lt;/b&gt; (Ctrl+O), &lt;b&gt;Вставить фото&lt;/b&gt; (Ctrl+V) или файл, перетащенный на окно: программа ищет резистор на фото и предлагает прочтения; выберите одно и нажмите OK — полосы встанут в сетку. Неверно прочитанную полосу поправьте её кнопкой под фото; если резистор не найден, «Ввести вручную» вернёт вас к сетке.&lt;/li&gt;&lt;li&gt;&lt;b&gt;SMD-код…&lt;/b&gt; (Ctrl+M): введите код с чип-резистора (472, 4R7, 68C); OK вносит его номинал.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Цвета по номиналу…&lt;/b&gt; (Ctrl+L): введите номинал, например 4,7к 5%, и сетка покажет его полосы.&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;The dialogs&lt;/h3&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Open photo…&lt;/b&gt; (Ctrl+O), &lt;b&gt;Paste photo&lt;/b&gt; (Ctrl+V) or a file dropped on the window: the program looks for the resistor in the photo and offers readings; choose one and press OK, and its bands go into the grid. Correct a band read wrong with its button under the photo; where no resistor is found, “Enter by hand” takes you back to the grid.&lt;/li&gt;&lt;li&gt;&lt;b&gt;SMD code…&lt;/b&gt; (Ctrl+M): type the code printed on a chip resistor (472, 4R7, 68C); OK enters its value.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Colours from value…&lt;/b&gt; (Ctrl+L): type a value such as 4.7k 5%, and the grid shows its bands.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
         <source>Закрыть</source>

@@ -337,7 +337,7 @@ TEST_F(EnglishWindowTest, ThePhotoDialogSpeaksEnglish) {
          "overexposed or too small",
          {}},
         {"unsupported.png",
-         "The photo cannot be read: it is no picture, or its format is not supported",
+         "The photo cannot be read: it is not a picture, or its format is not supported",
          {}},
         {"cut.png",
          "The photo cannot be read: the file is cut off: it holds only part of the picture",

@@ -244,6 +244,45 @@ TEST_F(MenuBarTest, F10OpensTheFirstMenuAndTheArrowsWalkTheBar) {
     EXPECT_FALSE(help->isModal()) << "the help stands beside the window";
 }
 
+// Escape closes a menu of the bar and gives the keys back at once, wherever the menu was
+// opened from, and Alt alone leaves them where they are: the bar takes no focus that the
+// window's style would not show.
+TEST_F(MenuBarTest, TheKeysNeverStayInTheBarWithNoMenuOpen) {
+    auto* designator = child<QLineEdit>("Edit1");
+    const std::vector<std::function<void()>> openings{
+        [this] { press(Qt::Key_F10); },
+        [this] { pressLetter(Mnemonic(MenuBarTable()[1].title.shown()), Qt::AltModifier); },
+        [this] {
+            click(window->menuBar(),
+                  window->menuBar()->actionGeometry(window->menuBar()->actions().last()).center());
+        },
+    };
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+        designator->setFocus();
+        openings[i]();
+        ASSERT_NE(openMenu(), nullptr) << i;
+        press(Qt::Key_Escape);
+        EXPECT_EQ(openMenu(), nullptr) << i;
+        EXPECT_EQ(QApplication::focusWidget(), designator) << i;
+        pressLetter(u'7');
+        EXPECT_TRUE(designator->text().endsWith(u'7'))
+            << i << " " << designator->text().toStdString();
+    }
+    // F10 again closes the menu, as in GNOME and Windows programs.
+    designator->setFocus();
+    press(Qt::Key_F10);
+    ASSERT_NE(openMenu(), nullptr);
+    press(Qt::Key_F10);
+    EXPECT_EQ(openMenu(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), designator);
+    // Alt alone hands nothing to the bar either.
+    designator->setFocus();
+    press(Qt::Key_Alt);
+    EXPECT_EQ(QApplication::focusWidget(), designator);
+    pressLetter(u'8');
+    EXPECT_TRUE(designator->text().endsWith(u'8')) << designator->text().toStdString();
+}
+
 TEST_F(MenuBarTest, OpenPhotoThroughTheFileMenuReadsWithTheReader) {
     ui::SetPhotoReaderCommand(
         ui::PhotoReaderCommand{"/bin/sh", {FAKE_PHOTO_READER, "--read-photo"}});
@@ -326,6 +365,8 @@ TEST_F(MenuBarTest, TheHelpExplainsTheBandsInTheWindowsLanguageAndOpensNoLinks) 
         {"Коричневый, красный, оранжевый", "Brown, red, orange"},
         {"Золотой и жёлтый", "Gold and yellow"},
         {"Открыть фото… (Ctrl+O)", "Open photo… (Ctrl+O)"},
+        {"поправьте её кнопкой под фото", "Correct a band read wrong with its button"},
+        {"«Ввести вручную» вернёт вас к сетке", "“Enter by hand” takes you back to the grid"},
         {"SMD-код… (Ctrl+M)", "SMD code… (Ctrl+M)"},
         {"Цвета по номиналу… (Ctrl+L)", "Colours from value… (Ctrl+L)"},
     };

@@ -22,7 +22,20 @@ TEST(PhotoReadoutTest, OnlyAnObjectWithAListOfProposalsIsAnAnswer) {
     ASSERT_TRUE(none);
     EXPECT_EQ(none->size, QSize(64, 48));
     EXPECT_TRUE(none->proposals.isEmpty());
-    EXPECT_EQ(none->reason, "на снимке нет цвета");
+    EXPECT_EQ(none->reason, "На снимке нет цвета");
+}
+
+// The dialog writes «Резистор не найден.» before the reason the reader found no reading for:
+// each reason is a sentence of its own that does not say the same again.
+TEST(PhotoReadoutTest, AReasonForNoReadingIsASentenceAfterResistorNotFound) {
+    for (const char* code : {"too-small", "no-resistor", "no-bands", "no-colour"}) {
+        const auto readout = Read(
+            QStringLiteral(R"({"proposals": [], "reason": "%1"})").arg(code).toUtf8().constData());
+        ASSERT_TRUE(readout) << code;
+        ASSERT_FALSE(readout->reason.isEmpty()) << code;
+        EXPECT_TRUE(readout->reason.front().isUpper()) << code;
+        EXPECT_FALSE(readout->reason.contains(u"не найден")) << readout->reason.toStdString();
+    }
 }
 
 TEST(PhotoReadoutTest, AReasonTheWindowDoesNotKnowIsTheReadersOwnSentence) {

@@ -159,6 +159,38 @@ class PhotoTest : public WindowTest {
         return afterReading([](QDialog&) {});
     }
 
+    // Temporary copies of pasted and dropped images go into the test's own folder while this
+    // lives, so that the copy being read is found as the one file there named as copies are.
+    struct CopiesInto {
+        explicit CopiesInto(const QString& folder) : before(qgetenv("TMPDIR")) {
+            qputenv("TMPDIR", folder.toUtf8());
+        }
+        ~CopiesInto() { before.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", before); }
+        QByteArray before;
+    };
+    QString copyBeingRead() const {
+        const QStringList copies =
+            QDir(directory.path()).entryList({QStringLiteral("rezistika-photo-*")}, QDir::Files);
+        return copies.size() == 1 ? directory.filePath(copies.first()) : QString();
+    }
+    // Ctrl+V with a picture on the clipboard: the copy read, its path and its bytes, and the
+    // dialog cancelled.
+    std::pair<QString, QByteArray> pastedCopy() {
+        const CopiesInto here(directory.path());
+        QString copy;
+        QByteArray copied;
+        answerNext(afterReading(
+            [&](QDialog&) {
+                copy = copyBeingRead();
+                copied = readFile(copy);
+            },
+            false));
+        const std::size_t before = shown.size();
+        press(Qt::Key_V);
+        waitForDialogs(before + 1);
+        return {copy, copied};
+    }
+
     // A shortcut where the keyboard focus is.
     void press(int key) {
         window->activateWindow();
@@ -554,27 +586,18 @@ TEST_F(PhotoTest, CtrlVOpensAPictureFileOrAnImageOnTheClipboard) {
     EXPECT_EQ(shown[0].title, "Резистор по фото: resistor.png");
     EXPECT_EQ(result(), "1кОм");
 
-    // An image without a file is read from a temporary copy, which goes afterwards.
+    // An image without a file is read from a temporary copy, which goes afterwards; the
+    // title does not name the copy.
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(Qt::white);
     clipboard->setImage(image);
-    QString copy;
-    bool copyExisted = false;
-    QImage copied;
-    answerNext(afterReading(
-        [&](QDialog& dialog) {
-            copy = dialog.windowTitle().section(": ", 1);
-            copyExisted = QFileInfo::exists(QDir::temp().filePath(copy));
-            copied = QImage(QDir::temp().filePath(copy));
-        },
-        false));
-    press(Qt::Key_V);
-    waitForDialogs(2);
+    const auto [copy, copied] = pastedCopy();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_TRUE(copy.startsWith("rezistika-photo-") && copy.endsWith(".png")) << copy.toStdString();
-    EXPECT_TRUE(copyExisted);
-    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), image) << "written whole";
-    EXPECT_FALSE(QFileInfo::exists(QDir::temp().filePath(copy)));
+    EXPECT_EQ(shown[1].title, "Резистор по фото: вставленное изображение");
+    EXPECT_TRUE(copy.endsWith(".png")) << copy.toStdString();
+    EXPECT_EQ(QImage::fromData(copied).convertToFormat(QImage::Format_RGB32), image)
+        << "written whole";
+    EXPECT_FALSE(QFileInfo::exists(copy));
 
     // Without a photo on the clipboard Ctrl+V says so.
     clipboard->setText("4,7к");
@@ -821,18 +844,9 @@ TEST_F(PhotoTest, APicturesOwnBytesOnTheClipboardAreCopiedAsTheyAre) {
     auto* data = new QMimeData;
     data->setData("image/jpeg", jpeg);
     QGuiApplication::clipboard()->setMimeData(data);
-    QString copy;
-    QByteArray copied;
-    answerNext(afterReading(
-        [&](QDialog& dialog) {
-            copy = dialog.windowTitle().section(": ", 1);
-            copied = readFile(QDir::temp().filePath(copy));
-        },
-        false));
-    press(Qt::Key_V);
-    waitForDialogs(1);
+    const auto [copy, copied] = pastedCopy();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(copy.startsWith("rezistika-photo-") && copy.endsWith(".jpg")) << copy.toStdString();
+    EXPECT_TRUE(copy.endsWith(".jpg")) << copy.toStdString();
     EXPECT_TRUE(copied == jpeg);
 }
 
@@ -857,9 +871,9 @@ TEST_F(PhotoTest, ALargeImagePastedOrDroppedNeverHoldsTheWindow) {
         QObject::connect(&ticks, &QTimer::timeout,
                          [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
         QSize copiedSize;
+        const CopiesInto here(directory.path());
         answerNext([&](QDialog& dialog) {
-            copiedSize =
-                QImageReader(QDir::temp().filePath(dialog.windowTitle().section(": ", 1))).size();
+            copiedSize = QImageReader(copyBeingRead()).size();
             dialog.reject();
             return dialog.result();
         });

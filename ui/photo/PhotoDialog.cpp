@@ -120,10 +120,11 @@ PhotoDialog::PhotoDialog(QWidget* form)
     showNoProposal();
 }
 
-void PhotoDialog::start(const QString& path) {
+void PhotoDialog::start(const QString& path, const QString& shownName) {
     // Tests run the dialog without exec, which would start each run unanswered.
     setResult(QDialog::Rejected);
-    setWindowTitle(tr("Резистор по фото: %1").arg(QFileInfo(path).fileName()));
+    setWindowTitle(tr("Резистор по фото: %1")
+                       .arg(shownName.isEmpty() ? QFileInfo(path).fileName() : shownName));
     readout_ = {};
     corrected_.clear();
     list_->clear();

@@ -38,8 +38,9 @@ class PhotoDialog : public QDialog {
 
     explicit PhotoDialog(QWidget* form);
 
-    // Before each run: shows the photo and starts reading it.
-    void start(const QString& path);
+    // Before each run: shows the photo and starts reading it; the title names the file, or
+    // `shownName` where the file is a copy whose name means nothing to the user.
+    void start(const QString& path, const QString& shownName = {});
     // The proposal of the current row, with the user's changes; only an accepted dialog has
     // one.
     const PhotoProposal& chosen() const;

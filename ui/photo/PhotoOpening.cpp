@@ -86,7 +86,10 @@ std::optional<MimePhoto> PhotoOpening::droppedPhoto(QDropEvent& event) const {
 
 bool PhotoOpening::open(const QString& path) {
     PhotoDialog& reading = dialog();
-    reading.start(path);
+    // A pasted image's temporary name means nothing to the user.
+    reading.start(path, path == copyPath_
+                            ? QCoreApplication::translate("PhotoOpening", "вставленное изображение")
+                            : QString());
     const int answer = RunModal(reading);
     if (answer == QDialog::Accepted) {
         const PhotoProposal& chosen = reading.chosen();
@@ -96,6 +99,7 @@ bool PhotoOpening::open(const QString& path) {
 }
 
 void PhotoOpening::openWhenWhole(MimePhoto photo, const MimePhotoWriting::Open& open) {
+    if (photo.unwritten()) copyPath_ = photo.path();
     writing_.open(std::move(photo), open);
 }
 

@@ -63,6 +63,7 @@ class PhotoOpening {
     PhotoDialog* dialog_ = nullptr;      // built when first needed
     QFileDialog* openDialog_ = nullptr;  // built when first needed
     MimePhotoWriting writing_;
+    QString copyPath_;  // the temporary copy of the last pasted or dropped image
 };
 
 }  // namespace ui

@@ -2,20 +2,44 @@
 #include "ui/window/MenuBar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QShortcut>
 
+#include "ui/widgets/EventHook.h"
 #include "ui/window/FormBuilder.h"
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
 
+namespace {
+
+// The window's style without Alt alone handing the keys to the bar: only the bar's title
+// would show it, and Fusion draws no mark there, so the keys typed next would vanish. Alt
+// with a menu's letter still opens the menu.
+class NoLoneAltStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+}  // namespace
+
 MenuBar::MenuBar(QMainWindow& window, const SharedItems& shared) : bar_(window.menuBar()) {
     bar_->setObjectName(u"MainMenu"_s);
+    auto* style = new NoLoneAltStyle(QApplication::style()->name());
+    style->setParent(bar_);
+    bar_->setStyle(style);
     shared.saveList->setShortcut(Qt::CTRL | Qt::Key_S);
 
     QMenu* file =
@@ -45,6 +69,11 @@ MenuBar::MenuBar(QMainWindow& window, const SharedItems& shared) : bar_(window.m
     about_->setMenuRole(QAction::AboutRole);
     aboutQt_->setMenuRole(QAction::AboutQtRole);
 
+    // Where the keys went before the bar took them (Alt with a menu's letter), to give them back.
+    QObject::connect(qApp, &QApplication::focusChanged, bar_, [this](QWidget* old, QWidget* now) {
+        if (now == bar_ && old != nullptr) keysBefore_ = old;
+    });
+
     // As in GNOME and Windows programs; Qt's menu bar only knows Alt.
     auto* f10 = new QShortcut(Qt::Key_F10, &window);
     f10->setObjectName(u"MenuBarKey"_s);
@@ -68,6 +97,18 @@ QMenu* MenuBar::addMenu(const QString& name, const QString& title,
     });
     QObject::connect(menu, &QMenu::aboutToHide, menu, [contextTexts] {
         for (const auto& [item, text] : contextTexts) item->setText(text);
+    });
+    // Qt's own Escape leaves the bar holding the keys with its title marked, a mark the Fusion
+    // style does not draw: the keys then vanish into a bar that looks idle. Escape (or F10
+    // again) closes the menu instead, and the keys go back where they were, as in GNOME.
+    HookEvents(menu, [this, menu](QEvent* event) {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool closing = key->key() == Qt::Key_Escape || key->key() == Qt::Key_F10;
+        if (!closing || key->modifiers() != Qt::NoModifier) return false;
+        menu->hide();
+        if (bar_->hasFocus() && keysBefore_ != nullptr) keysBefore_->setFocus(Qt::OtherFocusReason);
+        return true;
     });
     return menu;
 }

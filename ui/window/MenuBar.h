@@ -4,8 +4,11 @@
 // The window's menu bar: «Файл», «Правка» and «Справка». Items the context menus carry too are
 // the very same actions, so each runs one slot wherever it is chosen; in the bar they read as
 // the bar words them, with its mnemonics, while one of its menus is open, and as the context
-// menu words them otherwise. F10 opens the first menu; the arrows go on from there.
+// menu words them otherwise. F10 opens the first menu; the arrows go on from there; Escape
+// or F10 closes the menu and gives the keys back. The bar never holds the keys with no menu open
+// (Alt alone does nothing), as no mark of the window's style would show it.
 
+#include <QPointer>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -14,6 +17,7 @@ class QAction;
 class QMainWindow;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace ui {
 
@@ -48,6 +52,7 @@ class MenuBar {
     QAction* help_ = nullptr;
     QAction* about_ = nullptr;
     QAction* aboutQt_ = nullptr;
+    QPointer<QWidget> keysBefore_;
 };
 
 }  // namespace ui
