@@ -11,8 +11,9 @@
 
 #include "model/BandLayout.h"
 #include "model/BandReading.h"
-#include "model/Nominal.h"
-#include "model/ReadingCheck.h"
+#include "model/ColourNumbers.h"
+#include "model/Tolerance.h"
+#include "model/ValueCheck.h"
 #include "photo/ColourModel.h"
 
 namespace photo {
@@ -184,8 +185,8 @@ void AddReadings(const Choice& choice, const std::vector<CameraGuess>& guesses,
             colours[i] = tried[i][rest % kColoursTried];
             rest /= kColoursTried;
         }
-        const model::Plausibility plausibility = model::ReadingPlausibility(
-            colours[0], colours[1], colours[2], colours[3], colours[4], bandCount);
+        const model::Plausibility plausibility =
+            model::PlausibilityOf(model::ColoursOfNumbers(colours), layout);
         if (!plausibility.readable) continue;
         double logOdds = choice.logOdds;
         if (!plausibility.standard) logOdds += tuning.nonStandard;
@@ -213,9 +214,11 @@ Proposal ProposalOf(const Candidate& candidate, std::size_t count, double score)
     const int bandCount = static_cast<int>(count);
     Proposal proposal;
     proposal.colours.assign(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(count));
-    proposal.value = model::ReadBands(c, *model::BandLayoutOf(bandCount))->Value();
+    // Every band of a candidate holds a colour, so its reading has digits and a tolerance.
+    const model::BandReading reading = *model::ReadBands(c, *model::BandLayoutOf(bandCount));
+    proposal.value = reading.Value();
     proposal.tolerance =
-        model::CalcNominal(c[0], c[1], c[2], c[3], c[4], bandCount, ",").tolerance.value_or("");
+        model::ToleranceText(reading.tolerance.value_or(model::kUnmarkedTolerance));
     proposal.score = score;
     return proposal;
 }
