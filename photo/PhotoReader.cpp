@@ -136,7 +136,7 @@ std::optional<PhotoReading> ReadProfile(const Profile& profile,
     reading.bands = reading.proposals.front().marks;
     reading.confidence = std::min(
         ranking.confidence, SecondOpinion(profile, background, tuning, ranking.readings.front()));
-    reading.sure = ranking.confidence >= tuning.sureThreshold;
+    reading.sure = reading.confidence >= tuning.sureThreshold;
     return reading;
 }
 

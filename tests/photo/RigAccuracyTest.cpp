@@ -121,6 +121,25 @@ TEST(RigAccuracy, PhotosAsTaken) {
     EXPECT_GE(figures.firstThree, 0.98);
 }
 
+// What the reader calls sure is right: its own threshold on its confidence, and of the rig's
+// photos so called at least 95 % carry the labelled value first.
+TEST(RigAccuracy, SureAnswersAreRight) {
+    ASSERT_FALSE(Photos().empty());
+    const double threshold = photo::ShippedTuning().sureThreshold;
+    int sure = 0, right = 0;
+    for (const RigPhoto& photo : Photos()) {
+        const photo::PhotoReading reading = photo::ReadPhoto(photo.bgr);
+        ASSERT_FALSE(reading.proposals.empty()) << photo.file;
+        EXPECT_EQ(reading.sure, reading.confidence >= threshold) << photo.file;
+        if (!reading.sure) continue;
+        ++sure;
+        right += photo::OhmsNumber(reading.proposals.front().value) == photo.ohms;
+    }
+    std::printf("sure %d of %zu, %d of them right\n", sure, Photos().size(), right);
+    EXPECT_GE(sure, 10);
+    EXPECT_GE(right, 0.95 * sure);
+}
+
 TEST(RigAccuracy, AlteredCopies) {
     ASSERT_FALSE(Photos().empty());
     const std::vector<std::pair<const char*, std::function<cv::Mat(const cv::Mat&)>>> changes{
