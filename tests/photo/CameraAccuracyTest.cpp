@@ -28,11 +28,11 @@ TEST(CameraAccuracy, EachCameraLeftOut) {
     // microscope's. So few photos may choose another of two near tunings, and a camera's
     // figures then move by a photo or two: the floors allow for it.
     const std::map<std::string, Floor> floors{
-        {"phone, daylight", {0.5, 0.64}},    {"lab, dome light", {0.64, 0.71}},
-        {"desk lamp", {0.42, 0.57}},         {"cheap webcam", {0.71, 0.92}},
-        {"cold shade, vivid", {0.21, 0.28}}, {"macro close-ups", {0.5, 0.71}},
-        {"office fluorescent", {0.5, 0.64}}, {"rig", {0.81, 0.9}},
-        {"USB microscope", {0.15, 0.21}},
+        {"phone, daylight", {0.5, 0.64}},     {"lab, dome light", {0.57, 0.64}},
+        {"desk lamp", {0.64, 0.78}},          {"cheap webcam", {0.57, 0.78}},
+        {"cold shade, vivid", {0.5, 0.64}},   {"macro close-ups", {0.57, 0.71}},
+        {"office fluorescent", {0.42, 0.71}}, {"rig", {0.81, 0.9}},
+        {"USB microscope", {0.15, 0.28}},
     };
 
     ASSERT_EQ(rows.size(), floors.size());

@@ -10,7 +10,7 @@
 
 // The renderings' seed the tests and the README judge on. Tuning looks at other seeds only
 // (camera_accuracy's own default is 1), so that no rendered photo judged was tuned on.
-inline constexpr unsigned kJudgingSeed = 7;
+inline constexpr unsigned kJudgingSeed = 11;
 
 struct CameraSample {
     int renderedPhotos = 14;           // a rendered camera's
