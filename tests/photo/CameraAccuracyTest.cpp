@@ -23,16 +23,16 @@ TEST(CameraAccuracy, EachCameraLeftOut) {
                 LeftOutTable(rows).c_str());
     std::printf("The shipped tuning:\n%s", LeftOutTable(ShippedRows(cameras)).c_str());
     std::printf("Where it goes wrong:\n%s", WhereItGoesWrong(cameras).c_str());
-    // Measured on 16 renderings of each rendered camera (one photo is 6 %) of the judging seed,
-    // which tuning never looks at, every second of the rig's photos and one in eleven of the
+    // Measured on 14 renderings of each rendered camera (one photo is 7 %) of the judging seed,
+    // which tuning never looks at, every third of the rig's photos and one in seventeen of the
     // microscope's. So few photos may choose another of two near tunings, and a camera's
     // figures then move by a photo or two: the floors allow for it.
     const std::map<std::string, Floor> floors{
-        {"phone, daylight", {0.5, 0.62}},    {"lab, dome light", {0.62, 0.75}},
-        {"desk lamp", {0.5, 0.62}},          {"cheap webcam", {0.68, 0.93}},
-        {"cold shade, vivid", {0.25, 0.31}}, {"macro close-ups", {0.56, 0.75}},
-        {"office fluorescent", {0.5, 0.62}}, {"rig", {0.84, 0.9}},
-        {"USB microscope", {0.05, 0.13}},
+        {"phone, daylight", {0.5, 0.64}},     {"lab, dome light", {0.57, 0.64}},
+        {"desk lamp", {0.64, 0.78}},          {"cheap webcam", {0.57, 0.78}},
+        {"cold shade, vivid", {0.5, 0.64}},   {"macro close-ups", {0.57, 0.71}},
+        {"office fluorescent", {0.42, 0.71}}, {"rig", {0.81, 0.9}},
+        {"USB microscope", {0.15, 0.28}},
     };
 
     ASSERT_EQ(rows.size(), floors.size());

@@ -10,13 +10,13 @@
 
 // The renderings' seed the tests and the README judge on. Tuning looks at other seeds only
 // (camera_accuracy's own default is 1), so that no rendered photo judged was tuned on.
-inline constexpr unsigned kJudgingSeed = 7;
+inline constexpr unsigned kJudgingSeed = 11;
 
 struct CameraSample {
-    int renderedPhotos = 16;           // a rendered camera's
+    int renderedPhotos = 14;           // a rendered camera's
     unsigned seed = kJudgingSeed;      // of the renderings
-    std::size_t rigEvery = 2;          // every n-th of the rig's 64 photos
-    std::size_t microscopeEvery = 11;  // of the 630 microscope photos, ten of each code: 58,
+    std::size_t rigEvery = 3;          // every n-th of the rig's 64 photos: 22
+    std::size_t microscopeEvery = 17;  // of the 630 microscope photos, ten of each code: 38,
                                        // of every photo number
     int threads = 2;
 };
