@@ -70,14 +70,15 @@ MenuBar::MenuBar(QMainWindow& window, const SharedItems& shared) : bar_(window.m
     aboutQt_->setMenuRole(QAction::AboutQtRole);
 
     // Where the keys went before the bar took them (Alt with a menu's letter), to give them back.
-    QObject::connect(qApp, &QApplication::focusChanged, bar_, [this](QWidget* old, QWidget* now) {
-        if (now == bar_ && old != nullptr) keysBefore_ = old;
-    });
+    QObject::connect(qApp, &QApplication::focusChanged, &connections_,
+                     [this](QWidget* old, QWidget* now) {
+                         if (now == bar_ && old != nullptr) keysBefore_ = old;
+                     });
 
     // As in GNOME and Windows programs; Qt's menu bar only knows Alt.
     auto* f10 = new QShortcut(Qt::Key_F10, &window);
     f10->setObjectName(u"MenuBarKey"_s);
-    QObject::connect(f10, &QShortcut::activated, bar_, [this, file] {
+    QObject::connect(f10, &QShortcut::activated, &connections_, [this, file] {
         bar_->setActiveAction(file->menuAction());
         file->setActiveAction(file->actions().constFirst());
     });

@@ -8,6 +8,7 @@
 // or F10 closes the menu and gives the keys back. The bar never holds the keys with no menu open
 // (Alt alone does nothing), as no mark of the window's style would show it.
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <utility>
@@ -53,6 +54,9 @@ class MenuBar {
     QAction* about_ = nullptr;
     QAction* aboutQt_ = nullptr;
     QPointer<QWidget> keysBefore_;
+    // The context of the connections that use this part: it goes first when the part goes,
+    // so that the application's focus changes during the window's teardown reach no dead part.
+    QObject connections_;
 };
 
 }  // namespace ui
