@@ -32,7 +32,7 @@ TEST(CameraAccuracy, EachCameraLeftOut) {
         {"desk lamp", {0.5, 0.62}},          {"cheap webcam", {0.68, 0.93}},
         {"cold shade, vivid", {0.25, 0.31}}, {"macro close-ups", {0.56, 0.75}},
         {"office fluorescent", {0.5, 0.62}}, {"rig", {0.84, 0.9}},
-        {"USB microscope", {0.05, 0.13}},
+        {"USB microscope", {0.1, 0.2}},
     };
 
     ASSERT_EQ(rows.size(), floors.size());
