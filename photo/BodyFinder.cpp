@@ -22,7 +22,8 @@ constexpr double kMinSalience = 18;     // 8-bit Lab units
 constexpr double kLargestHole = 0.005;  // of the photo
 constexpr double kGlareValue = 235;
 constexpr double kGlareSaturation = 40;
-constexpr double kGlareHalo = 0.015;    // of the photo's shorter side
+constexpr double kGlareHalo = 0.015;  // of the photo's shorter side
+constexpr double kLocalGround = 0.6;  // of the shorter side: the window of the ground about a pixel
 constexpr double kMostOnBorder = 0.05;  // of a body's outline
 
 std::size_t BinOf(const cv::Vec3b& lab) {
@@ -89,6 +90,33 @@ cv::Mat Salience(const cv::Mat& lab, const cv::Vec3f& background) {
     return salience;
 }
 
+// How far each pixel lies from the ground: the nearer of the photo's dominant colour and the
+// ground's colour about the pixel (the median over a window wider than a body), for a ground
+// lit unevenly or shining in patches.
+cv::Mat SalienceOnPatchyGround(const cv::Mat& lab, const cv::Vec3f& background) {
+    cv::Mat local;
+    const int window =
+        std::max(7, static_cast<int>(kLocalGround * std::min(lab.cols, lab.rows)) | 1);
+    cv::medianBlur(lab, local, window);
+    cv::Mat salience(lab.size(), CV_8U);
+    const auto distance = [](const cv::Vec3b& pixel, const cv::Vec3f& ground) {
+        const float dl = kLightnessWeight * (static_cast<float>(pixel[0]) - ground[0]);
+        const float da = static_cast<float>(pixel[1]) - ground[1];
+        const float db = static_cast<float>(pixel[2]) - ground[2];
+        return std::sqrt(dl * dl + da * da + db * db);
+    };
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* in = lab.ptr<cv::Vec3b>(y);
+        const auto* around = local.ptr<cv::Vec3b>(y);
+        auto* out = salience.ptr<unsigned char>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            out[x] = cv::saturate_cast<unsigned char>(
+                std::min(distance(in[x], background), distance(in[x], cv::Vec3f(around[x]))));
+        }
+    }
+    return salience;
+}
+
 // The share of an outline's points on the photo's edge: high for the frame, a table's edge or
 // a part cut off by the edge, low for a body whose leads run out of the photo.
 double BorderShare(const std::vector<cv::Point>& outline, const cv::Size& size) {
@@ -149,26 +177,11 @@ void AddCandidates(const cv::Mat& mask, const cv::Size& image, std::vector<Candi
     }
 }
 
-}  // namespace
-
-Scene FindBodies(const cv::Mat& bgr) {
-    cv::Mat smooth;
-    cv::GaussianBlur(bgr, smooth, {5, 5}, 0);
-    const cv::Mat lab = EightBitLab(smooth);
-    const Dominant dominant = DominantColour(lab, smooth);
-
-    cv::Mat salience = Salience(lab, dominant.lab);
+// The likeliest bodies among the pixels that stand out, glare left out.
+std::vector<cv::RotatedRect> BodiesStandingOut(const cv::Mat& salience, const cv::Mat& glare) {
     cv::Mat mask;
     const double otsu = cv::threshold(salience, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
     if (otsu < kMinSalience) cv::threshold(salience, mask, kMinSalience, 255, cv::THRESH_BINARY);
-    // Glare, bright and colourless, is nobody's colour: a lamp's reflection beside the body
-    // would otherwise join it.
-    cv::Mat hsv, glare;
-    cv::cvtColor(smooth, hsv, cv::COLOR_BGR2HSV);
-    cv::inRange(hsv, cv::Scalar(0, 0, kGlareValue), cv::Scalar(180, kGlareSaturation, 255), glare);
-    // With its halo.
-    const int halo = std::max(3, static_cast<int>(kGlareHalo * std::min(bgr.cols, bgr.rows)) | 1);
-    cv::dilate(glare, glare, cv::getStructuringElement(cv::MORPH_ELLIPSE, {halo, halo}));
     mask.setTo(0, glare);
     cv::morphologyEx(mask, mask, cv::MORPH_CLOSE,
                      cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
@@ -180,13 +193,13 @@ Scene FindBodies(const cv::Mat& bgr) {
     cv::Mat filled = mask.clone();
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         const bool hole = hierarchy[i][3] >= 0;
-        if (hole && cv::contourArea(outlines[i]) < kLargestHole * bgr.size().area()) {
+        if (hole && cv::contourArea(outlines[i]) < kLargestHole * mask.size().area()) {
             cv::drawContours(filled, outlines, static_cast<int>(i), 255, cv::FILLED);
         }
     }
 
     std::vector<Candidate> candidates;
-    const int side = std::min(bgr.cols, bgr.rows);
+    const int side = std::min(mask.cols, mask.rows);
     for (const double width : kOpeningWidths) {
         const int diameter = std::max(3, static_cast<int>(width * side) | 1);
         // Closed first: a band as pale as the background splits the body in two.
@@ -194,16 +207,35 @@ Scene FindBodies(const cv::Mat& bgr) {
         cv::Mat opened;
         cv::morphologyEx(filled, opened, cv::MORPH_CLOSE, disc);
         cv::morphologyEx(opened, opened, cv::MORPH_OPEN, disc);
-        AddCandidates(opened, bgr.size(), candidates);
+        AddCandidates(opened, mask.size(), candidates);
     }
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.likeness > b.likeness; });
-    Scene scene{dominant.bgr, {}};
+    std::vector<cv::RotatedRect> bodies;
     for (const Candidate& candidate : candidates) {
-        if (scene.bodies.size() == kMaxBodies) break;
-        scene.bodies.push_back(candidate.rect);
+        if (bodies.size() == kMaxBodies) break;
+        bodies.push_back(candidate.rect);
     }
-    return scene;
+    return bodies;
+}
+
+}  // namespace
+
+Scene FindBodies(const cv::Mat& bgr) {
+    cv::Mat smooth;
+    cv::GaussianBlur(bgr, smooth, {5, 5}, 0);
+    const cv::Mat lab = EightBitLab(smooth);
+    const Dominant dominant = DominantColour(lab, smooth);
+    // Glare, bright and colourless, is nobody's colour: a lamp's reflection beside the body
+    // would otherwise join it.
+    cv::Mat hsv, glare;
+    cv::cvtColor(smooth, hsv, cv::COLOR_BGR2HSV);
+    cv::inRange(hsv, cv::Scalar(0, 0, kGlareValue), cv::Scalar(180, kGlareSaturation, 255), glare);
+    // With its halo.
+    const int halo = std::max(3, static_cast<int>(kGlareHalo * std::min(bgr.cols, bgr.rows)) | 1);
+    cv::dilate(glare, glare, cv::getStructuringElement(cv::MORPH_ELLIPSE, {halo, halo}));
+    return {dominant.bgr, BodiesStandingOut(Salience(lab, dominant.lab), glare),
+            BodiesStandingOut(SalienceOnPatchyGround(lab, dominant.lab), glare)};
 }
 
 std::array<cv::RotatedRect, 2> WholeFrameBodies(const cv::Mat& bgr) {

@@ -14,6 +14,9 @@ namespace photo {
 struct Scene {
     cv::Vec3f background;                 // mean BGR of the photo's most common colour
     std::vector<cv::RotatedRect> bodies;  // likeliest first, at most a few
+    // Found against the ground about each pixel, for a ground lit unevenly or shining in
+    // patches: tried when none of bodies reads.
+    std::vector<cv::RotatedRect> onPatchyGround;
 };
 
 // bgr: 8-bit, three channels.

@@ -169,14 +169,16 @@ PhotoReading ReadPhoto(const cv::Mat& bgr, const ReaderTuning& tuning) {
     const cv::Mat work = Shrunk(bgr, scale);
     // The body's outline needs less detail than its colours.
     const double finding = ScaleToFit(work, kFindingSide);
-    Scene scene = FindBodies(Shrunk(work, finding));
-    for (cv::RotatedRect& body : scene.bodies) {
+    const Scene scene = FindBodies(Shrunk(work, finding));
+    std::vector<cv::RotatedRect> bodies = scene.bodies;
+    bodies.insert(bodies.end(), scene.onPatchyGround.begin(), scene.onPatchyGround.end());
+    for (cv::RotatedRect& body : bodies) {
         const auto grow = static_cast<float>(1 / finding);
         body = cv::RotatedRect(body.center * grow, body.size * grow, body.angle);
     }
     const cv::Vec3f background = scene.background / 255;
     bool bandsUnclear = false;
-    for (const cv::RotatedRect& body : scene.bodies) {
+    for (const cv::RotatedRect& body : bodies) {
         if (auto reading = ReadProfile(ProfileOf(work, body, background), background, scale, tuning,
                                        bandsUnclear)) {
             return *reading;
