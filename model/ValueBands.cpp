@@ -21,7 +21,7 @@ int DigitCount(std::int64_t mantissa) {
 
 // "10%, 5%, … или 0,05%".
 std::string ToleranceChoices() {
-    const std::vector<Tolerance> tolerances = ColourTolerances();
+    const std::vector<Tolerance> tolerances = TolerancesOfColours();
     std::string choices = ToleranceText(tolerances.front());
     for (std::size_t i = 1; i < tolerances.size(); ++i) {
         choices.append(i + 1 == tolerances.size() ? " или " : ", ")
@@ -49,12 +49,23 @@ std::variant<std::optional<Colour>, BandsRefusal> ToleranceBand(const std::strin
 
 }  // namespace
 
-std::vector<Tolerance> ColourTolerances() {
+std::vector<Tolerance> TolerancesOfColours() {
     std::vector<Tolerance> tolerances;
     for (const ColourCode& row : kColourCode) {
         if (row.tolerance.marked()) tolerances.push_back(row.tolerance);
     }
     return tolerances;
+}
+
+std::vector<std::string_view> ColourTolerances() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> written;
+        for (const Tolerance tolerance : TolerancesOfColours()) {
+            written.push_back(ToleranceText(tolerance));
+        }
+        return written;
+    }();
+    return {texts.begin(), texts.end()};
 }
 
 std::string BandsRefusalText(const BandsRefusal& refusal) {
@@ -86,7 +97,7 @@ std::string BandCountText(int bandCount) {
     return std::to_string(bandCount) + (bandCount == 5 ? " полос" : " полосы");
 }
 
-std::variant<BandColours, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount) {
+std::variant<BandColours, BandsRefusal> ColoursFor(const ValueEntry& entry, int bandCount) {
     using Reason = BandsRefusal::Reason;
     const auto layout = BandLayoutOf(bandCount);
     if (!layout) return BandsRefusal{Reason::kNoSuchBandCount, bandCount, 0, 0, {}};
@@ -121,10 +132,16 @@ std::variant<BandColours, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, 
     return result;
 }
 
+std::variant<BandsForValue, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount) {
+    const auto bands = ColoursFor(entry, bandCount);
+    if (const auto* refusal = std::get_if<BandsRefusal>(&bands)) return *refusal;
+    return BandsForValue{NumbersOf(std::get<BandColours>(bands))};
+}
+
 std::variant<BandsForValue, std::string> BandsFor(const ValueEntry& entry, int bandCount) {
     const auto bands = BandsOrRefusal(entry, bandCount);
     if (const auto* refusal = std::get_if<BandsRefusal>(&bands)) return BandsRefusalText(*refusal);
-    return BandsForValue{NumbersOf(std::get<BandColours>(bands))};
+    return std::get<BandsForValue>(bands);
 }
 
 std::optional<int> NearestBandCountFor(const ValueEntry& entry, int bandCount) {
@@ -134,8 +151,7 @@ std::optional<int> NearestBandCountFor(const ValueEntry& entry, int bandCount) {
     std::optional<int> nearest;
     for (const BandCountEntry& offered : kBandCountEntries) {
         const int count = offered.bandCount;
-        if (count == bandCount ||
-            !std::holds_alternative<BandColours>(BandsOrRefusal(entry, count))) {
+        if (count == bandCount || !std::holds_alternative<BandColours>(ColoursFor(entry, count))) {
             continue;
         }
         // The list's counts rise, so a later count at the same distance is the larger one.

@@ -21,7 +21,7 @@ namespace model {
 // The bands for an entry under a band count (3, 4 or 5): digit bands, multiplier, tolerance band,
 // as colour numbers (ColourNumbers.h). Index = band − 1; unused bands 0. A tolerance band of 0
 // means "none typed: keep the current one". Error texts are Russian, one line, and say what to
-// change. The contract's wording of BandsOrRefusal, which the program uses.
+// change. The contract's wording of ColoursFor, which the program uses.
 struct BandsForValue {
     std::array<int, 5> bands{};
 };
@@ -48,13 +48,18 @@ struct BandsRefusal {
 // The bands that carry an entry under a band count, or why it cannot carry it. A band left
 // empty past the layout's bands; the tolerance band empty where none was typed: keep the
 // current one.
-std::variant<BandColours, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount);
+std::variant<BandColours, BandsRefusal> ColoursFor(const ValueEntry& entry, int bandCount);
+
+// ColoursFor with the bands as colour numbers, as BandsFor gives them, for the contract's callers.
+std::variant<BandsForValue, BandsRefusal> BandsOrRefusal(const ValueEntry& entry, int bandCount);
 
 // BandsFor's Russian text of a refusal.
 std::string BandsRefusalText(const BandsRefusal& refusal);
 
 // Every tolerance a colour carries, in the colour table's order: 10 %, 5 %, … 0,05 %.
-std::vector<Tolerance> ColourTolerances();
+std::vector<Tolerance> TolerancesOfColours();
+// The same as the contract writes them: "10%", "5%", … "0,05%".
+std::vector<std::string_view> ColourTolerances();
 
 // The band count nearest to bandCount, other than it, whose bands carry the entry; a tie goes
 // to the larger count (from 4: 5 before 3). Empty when no other band count carries it.

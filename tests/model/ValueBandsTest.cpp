@@ -6,9 +6,11 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "model/ColourNumbers.h"
 #include "model/Nominal.h"
 #include "model/ValueBands.h"
 
@@ -61,7 +63,7 @@ TEST(BandsForTest, GivesTheBandsOfTheValue) {
 }
 
 // The typed bands the program asks for: a band the entry does not name is empty, never a colour.
-TEST(BandsOrRefusalTest, GivesTypedColoursWithTheBandsLeftOutEmpty) {
+TEST(ColoursForTest, GivesTypedColoursWithTheBandsLeftOutEmpty) {
     using enum Colour;
     constexpr std::optional<Colour> kLeftOut;
     const struct {
@@ -78,12 +80,18 @@ TEST(BandsOrRefusalTest, GivesTypedColoursWithTheBandsLeftOutEmpty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.entry.mantissa << "e" << c.entry.exponent << " "
                                         << c.entry.tolerance << ", " << c.bandCount << " bands");
-        const auto result = BandsOrRefusal(c.entry, c.bandCount);
+        const auto result = ColoursFor(c.entry, c.bandCount);
         ASSERT_TRUE(std::holds_alternative<BandColours>(result));
         EXPECT_EQ(std::get<BandColours>(result), c.bands);
+        // The contract's form: the same bands as colour numbers, 0 where left out.
+        const auto numbered = BandsOrRefusal(c.entry, c.bandCount);
+        ASSERT_TRUE(std::holds_alternative<BandsForValue>(numbered));
+        EXPECT_EQ(std::get<BandsForValue>(numbered).bands, NumbersOf(c.bands));
     }
-    EXPECT_EQ(ColourTolerances(),
+    EXPECT_EQ(TolerancesOfColours(),
               (std::vector<Tolerance>{{1000}, {500}, {100}, {200}, {50}, {25}, {10}, {5}}));
+    EXPECT_EQ(ColourTolerances(), (std::vector<std::string_view>{"10%", "5%", "1%", "2%", "0,5%",
+                                                                 "0,25%", "0,1%", "0,05%"}));
 }
 
 struct RefusalCase {
@@ -146,7 +154,7 @@ TEST(BandsForTest, SaysWhatToChange) {
         ASSERT_TRUE(std::holds_alternative<std::string>(result));
         EXPECT_EQ(std::get<std::string>(result), reason);
         // The same refusal as data, which the window words in its language.
-        const auto refusal = BandsOrRefusal(entry, bandCount);
+        const auto refusal = ColoursFor(entry, bandCount);
         ASSERT_TRUE(std::holds_alternative<BandsRefusal>(refusal));
         EXPECT_EQ(std::get<BandsRefusal>(refusal).reason, kind);
         EXPECT_EQ(std::get<BandsRefusal>(refusal).bandCount, bandCount);

@@ -73,7 +73,7 @@ std::optional<EntryDialog::Choice> SmdDialog::judge() {
         model::Normalised({reading.value.significand, reading.value.exponent});
     const model::ValueEntry entry{exact.mantissa, exact.exponent, reading.tolerance};
     int count = bandCount();
-    auto bands = model::BandsOrRefusal(entry, count);
+    auto bands = model::ColoursFor(entry, count);
     if (std::holds_alternative<model::BandsRefusal>(bands)) {
         const auto nearest = model::NearestBandCountFor(entry, count);
         if (!nearest) {
@@ -81,7 +81,7 @@ std::optional<EntryDialog::Choice> SmdDialog::judge() {
             return std::nullopt;
         }
         count = *nearest;
-        bands = model::BandsOrRefusal(entry, count);
+        bands = model::ColoursFor(entry, count);
     }
     return Choice{std::get<model::BandColours>(bands), count};
 }

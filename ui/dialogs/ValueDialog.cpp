@@ -49,7 +49,7 @@ std::optional<EntryDialog::Choice> ValueDialog::judge() {
     const auto& entry = std::get<model::ValueEntry>(read);
     const bool secondOk = switchBandCount_ && switchEntry_ == entered;
     const int count = secondOk ? *switchBandCount_ : bandCount();
-    const auto bands = model::BandsOrRefusal(entry, count);
+    const auto bands = model::ColoursFor(entry, count);
     if (const auto* refusal = std::get_if<model::BandsRefusal>(&bands)) {
         QString shown = RefusalWords(*refusal);
         switchBandCount_ = model::NearestBandCountFor(entry, count);

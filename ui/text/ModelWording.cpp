@@ -47,7 +47,7 @@ QString Choices(QStringList texts) {
 // "10%, 5%, … или 0,05%".
 QString ToleranceChoices() {
     QStringList texts;
-    for (const model::Tolerance tolerance : model::ColourTolerances()) {
+    for (const model::Tolerance tolerance : model::TolerancesOfColours()) {
         texts << ToleranceWords(tolerance);
     }
     return Choices(texts);
