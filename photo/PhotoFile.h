@@ -10,16 +10,10 @@
 #include <string>
 #include <variant>
 
+#include "photo/PhotoLimits.h"  // IWYU pragma: export
 #include "photo/PhotoReasons.h"
 
 namespace photo {
-
-// The largest photos read: whole-decoded formats, whose full-size image must also fit
-// kDecodeBytes, and JPEGs (a progressive one also within kDecodeBytes of coefficients).
-inline constexpr long long kMaxPixels = 50'000'000;
-inline constexpr long long kMaxJpegPixels = 200'000'000;
-inline constexpr long long kDecodeBytes = 200LL << 20;
-inline constexpr long long kMaxFileBytes = 100LL << 20;
 
 struct LoadedPhoto {
     cv::Mat bgr;    // 8-bit, three channels; a large photo decoded smaller

@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "photo/PhotoLimits.h"
+
 namespace ui {
 
 namespace {
 
 bool Admitted(const struct stat& status) {
-    return S_ISREG(status.st_mode) && status.st_size > 0 && status.st_size <= kLargestPhotoFile;
+    return S_ISREG(status.st_mode) && status.st_size > 0 && status.st_size <= photo::kMaxFileBytes;
 }
 
 // The file, open for reading; empty where it is no regular file within the size the reader
@@ -45,7 +47,8 @@ OpenedPhoto OpenPhotoForView(const QString& path) {
     opened.reader->setAutoTransform(true);
     const QSize stored = opened.reader->size();
     const qint64 pixels = stored.isValid() ? qint64{stored.width()} * stored.height() : 0;
-    const qint64 most = opened.reader->format() == "jpeg" ? kMostJpegPixels : kMostPhotoPixels;
+    const qint64 most =
+        opened.reader->format() == "jpeg" ? photo::kMaxJpegPixels : photo::kMaxPixels;
     if (pixels <= 0 || pixels > most) return {};
     return opened;
 }

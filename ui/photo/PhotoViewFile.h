@@ -14,11 +14,6 @@
 
 namespace ui {
 
-// The reader's limits (photo/PhotoFile.h): JPEGs are decoded reduced, so they may be larger.
-inline constexpr qint64 kLargestPhotoFile = 100LL << 20;
-inline constexpr qint64 kMostPhotoPixels = 50'000'000;
-inline constexpr qint64 kMostJpegPixels = 200'000'000;
-
 struct OpenedPhoto {
     std::unique_ptr<QFile> file;
     std::unique_ptr<QImageReader> reader;  // on the file, turning the photo upright
