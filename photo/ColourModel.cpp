@@ -28,22 +28,16 @@ constexpr std::array<std::array<float, 3>, model::kColourCount> kPaintLab{{
 }};
 
 // Metallic paints look paler where the light is diffuse (a dome, an overcast sky): a second
-// look of gold and silver.
-constexpr std::array<std::array<float, 3>, model::kColourCount> kDiffuseLab{{
+// look of gold and silver, as likely as the first.
+constexpr std::array<std::array<float, 3>, 2> kDiffuseMetalLab{{
     {76, 0, 1},   // silver
     {64, 6, 30},  // gold
-    {22, 3, 8},   // the others as above
-    {44, 34, 28},
-    {48, 62, 40},
-    {66, 44, 58},
-    {80, -3, 70},
-    {40, -25, 5},
-    {33, 3, -32},
-    {42, 28, -38},
-    {62, -2, 0},
-    {88, -1, 4},
 }};
-constexpr std::size_t kMetals = 2;  // silver and gold come first
+// Brown ranges from the brick above to a dark, dull umber, nearer black than red in lightness
+// but never grey: a look of its own, less usual, that lets a dark band with a warm hue stay brown.
+constexpr std::array<float, 3> kDarkBrownLab{32, 20, 17};
+constexpr std::size_t kBrown = 3;
+constexpr double kDarkBrownShare = 0.5;
 
 struct BodyPaint {
     cv::Vec3f lab;  // in neutral light
@@ -209,9 +203,12 @@ std::vector<CameraGuess> GuessCameras(const cv::Vec3f& body,
                         return std::exp(-WeightedDistance2(band, seen, tuning.lightnessWeight) /
                                         spread2);
                     };
-                    const double looks =
-                        c < kMetals ? (likelihood(kPaintLab[c]) + likelihood(kDiffuseLab[c])) / 2
-                                    : likelihood(kPaintLab[c]);
+                    double looks = likelihood(kPaintLab[c]);
+                    if (c < kDiffuseMetalLab.size()) {
+                        looks = (looks + likelihood(kDiffuseMetalLab[c])) / 2;
+                    } else if (c == kBrown) {
+                        looks = std::max(looks, kDarkBrownShare * likelihood(kDarkBrownLab));
+                    }
                     colours[c] = std::log(looks + kFloor);
                 }
                 guess.bands.push_back(colours);
