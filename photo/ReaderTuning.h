@@ -37,7 +37,7 @@ struct ReaderTuning {
     double secondOpinionSpread = 1.33;
     std::vector<double> secondOpinionTurns{-12, 0, 12};
     // Confidence of the first proposal's value from which the reader calls itself sure: where
-    // 93 % of the answers so called were right on renderings of seven cameras that no knob was
+    // 94 % of the answers so called were right on renderings of seven cameras that no knob was
     // set on (tests/photo/Cameras.h, seed 7).
     double sureThreshold = 0.85;
 };

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The ranking's word on its own first reading: bands whose colours fit their paints well give
 // a confident, sure reading with no band marked unsure; a band painted halfway between red and
-// brown is marked unsure between those two, and the confidence drops below sure.
+// brown is marked unsure between those two, and the confidence drops below sure; a brown band
+// photographed dark and dull stays brown rather than turning black.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,21 @@
 
 namespace {
 
-enum : int { kGold = 2, kBlack = 3, kBrown = 4, kRed = 5, kYellow = 7, kViolet = 10 };
+enum : int {
+    kGold = 2,
+    kBlack = 3,
+    kBrown = 4,
+    kRed = 5,
+    kYellow = 7,
+    kGreen = 8,
+    kBlue = 9,
+    kViolet = 10
+};
 
 // How the paints look on a beige body in neutral light, CIE L*a*b*.
 const cv::Vec3f kBeige(77, 4, 21);
 const cv::Vec3f kYellowLook(80, -3, 70), kVioletLook(42, 28, -38), kBrownLook(44, 34, 28),
-    kRedLook(48, 62, 40), kGoldLook(47, 20, 36);
+    kRedLook(48, 62, 40), kGoldLook(47, 20, 36), kGreenLook(40, -25, 5), kBlueLook(33, 3, -32);
 
 photo::Ranking Rank(const std::vector<cv::Vec3f>& bandsLab) {
     photo::BandSearch search{kBeige, 0.6, {}};
@@ -57,6 +67,28 @@ TEST(BandUncertainty, ABandBetweenRedAndBrownIsUnsure) {
     ASSERT_GE(ranking.readings.size(), 2U);
     EXPECT_EQ(ranking.readings[1].bands, first.bands);
     EXPECT_EQ(ranking.readings[1].proposal.colours[2], third == kRed ? kBrown : kRed);
+}
+
+// Multiplier bands of dark umber brown, L* in the twenties to low thirties with a warm hue, as
+// phone and lamp-lit photos show them: read as black they make the value ten times too small.
+TEST(BandUncertainty, ADarkDullBrownStaysBrown) {
+    const auto first = [](const std::vector<cv::Vec3f>& looks) {
+        const photo::Ranking ranking = Rank(looks);
+        return ranking.readings.empty() ? std::vector<int>{}
+                                        : ranking.readings.front().proposal.colours;
+    };
+    const struct {
+        std::vector<cv::Vec3f> looks;
+        std::vector<int> colours;
+    } cases[] = {
+        {{kRedLook, kVioletLook, {26, 20, 15}, kGoldLook}, {kRed, kViolet, kBrown, kGold}},
+        {{kGreenLook, kBlueLook, {28, 18, 17}, kGoldLook}, {kGreen, kBlue, kBrown, kGold}},
+        {{kRedLook, kRedLook, {30, 22, 18}, kGoldLook}, {kRed, kRed, kBrown, kGold}},
+    };
+    for (const auto& [looks, colours] : cases) EXPECT_EQ(first(looks), colours) << looks[2];
+    // A black band stays black beside it.
+    EXPECT_EQ(first({kRedLook, kVioletLook, {22, 3, 6}, kGoldLook}),
+              (std::vector<int>{kRed, kViolet, kBlack, kGold}));
 }
 
 }  // namespace
