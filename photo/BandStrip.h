@@ -5,6 +5,7 @@
 // to the other, glare and shadowed edges left out.
 
 #include <opencv2/core.hpp>
+#include <optional>
 #include <vector>
 
 namespace photo {
@@ -18,5 +19,12 @@ struct Strip {
 
 // rect: the body on the photo, its long side the axis.
 Strip ColourAlongAxis(const cv::Mat& bgr, const cv::RotatedRect& rect);
+
+// The body's outline lengthened along its axis as far as the body's colour goes on, past a
+// band or two the outline left out (one the colour of the ground, a tolerance band past a
+// wide gap), but not into the ground or along a lead. background: BGR 0..1, none for a
+// close-up.
+cv::RotatedRect BodyReach(const cv::Mat& bgr, const cv::RotatedRect& rect,
+                          const std::optional<cv::Vec3f>& background);
 
 }  // namespace photo

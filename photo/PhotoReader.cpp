@@ -44,7 +44,8 @@ struct Profile {
 
 Profile ProfileOf(const cv::Mat& work, const cv::RotatedRect& rect,
                   const std::optional<cv::Vec3f>& background) {
-    Profile profile{rect, ColourAlongAxis(work, rect), {}, {}, {}};
+    const cv::RotatedRect reach = BodyReach(work, rect, background);
+    Profile profile{reach, ColourAlongAxis(work, reach), {}, {}, {}};
     const Strip& strip = profile.strip;
     profile.body = BgrOf(BodyColour(LabAlong(strip, {1, 1, 1})));
     profile.search = FindBands(
