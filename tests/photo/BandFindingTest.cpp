@@ -2,11 +2,13 @@
 // The body's outline as the body finder may leave it, cut short before a band at one end (a
 // tolerance band the colour of the ground, past its wider gap), and the bands found along it:
 // the outline lengthened as far as the body's colour goes on finds the band it left out, and
-// lengthens no outline into the ground or along a lead.
+// lengthens no outline into the ground or along a lead. Two bumps close together are two
+// bands when their colours differ, one when a streak of glare splits a band.
 
 #include <gtest/gtest.h>
 
 #include <opencv2/imgproc.hpp>
+#include <tuple>
 
 #include "DrawnResistor.h"
 #include "photo/BandFinder.h"
@@ -87,6 +89,42 @@ TEST(PhotoBandFinding, LengthensNoOutlineIntoTheGroundOrAlongALead) {
         const float length = std::max(reach.size.width, reach.size.height);
         EXPECT_NEAR(length, to - from, 6) << name;
         EXPECT_LT(cv::norm(reach.center - outline.center), 6) << name;
+    }
+}
+
+// A profile of a beige body, L*a*b*, with stretches painted: [first, last) and colour.
+std::vector<cv::Vec3f> Profile(const std::vector<std::tuple<int, int, cv::Vec3f>>& paints) {
+    std::vector<cv::Vec3f> lab(320, cv::Vec3f(75, 5, 22));
+    for (const auto& [first, last, colour] : paints) {
+        std::fill(lab.begin() + first, lab.begin() + last, colour);
+    }
+    return lab;
+}
+
+TEST(PhotoBandFinding, TellsTouchingBandsOfTwoColoursApartButNotOneBandSplitByGlare) {
+    const cv::Vec3f red(45, 55, 35), brown(35, 25, 20), green(40, -30, 8);
+    const struct {
+        const char* name;
+        std::vector<std::tuple<int, int, cv::Vec3f>> paints;
+        std::vector<double> centres;  // of the bands to find
+        double within;                // steps
+    } cases[] = {
+        // Closer than a fourteenth of the profile, as on a body found too long for its bands.
+        {"red and green, a narrow gap between",
+         {{98, 110, red}, {114, 126, green}, {200, 214, brown}},
+         {104, 120, 207},
+         4},
+        {"brown split by a streak of glare",
+         {{98, 126, brown}, {110, 114, cv::Vec3f(75, 5, 22)}, {200, 214, red}},
+         {112, 207},
+         14},
+    };
+    for (const auto& [name, paints, centres, within] : cases) {
+        const photo::BandSearch search = photo::FindBands(Profile(paints));
+        ASSERT_EQ(search.bands.size(), centres.size()) << name;
+        for (std::size_t i = 0; i < centres.size(); ++i) {
+            EXPECT_NEAR(search.bands[i].position, centres[i], within) << name << ", band " << i;
+        }
     }
 }
 
