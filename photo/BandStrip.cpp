@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "photo/BandStrip.h"
 
-#include "photo/BandFinder.h"
-#include "photo/CieLab.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <opencv2/imgproc.hpp>
+
+#include "photo/BandFinder.h"
+#include "photo/CieLab.h"
 
 namespace photo {
 namespace {
@@ -27,12 +27,20 @@ constexpr double kLongestCrossing = 0.4;
 // body near the ground's colour only a close match is the body.
 constexpr double kBodyLike = 15;
 constexpr double kBodyLikeOfGround = 0.5;
-constexpr double kNarrowestBand = 0.05;  // of the thickness
+constexpr double kCloserToBody = 3;  // ΔE: nearer the body's colour than the ground's
+// A body nearer the ground (ΔE) or greyer (chroma) than this has no end to find by colour.
+constexpr double kApartFromGround = 20;
+constexpr float kLeastBodyChroma = 6;
+// Of the thickness: the narrowest band crossed, the shortest end cap past it, the farthest
+// the two reach.
+constexpr double kNarrowestBand = 0.05;
 constexpr double kShortestCap = 0.08;
-constexpr double kCloserToBody = 3;
+constexpr double kFarthest = 0.8;
+// A band differs from the body clearly, not merely more than the body's colour varies.
+constexpr double kClearBand = 1.5;
 // How far a step's rows may lie from its colour: a few times the body's own, BGR 0..1.
 constexpr float kEvenAcross = 2;
-constexpr float kEvenAcrossNoise = 0.02F;  // ΔE: nearer the body's colour than the ground's
+constexpr float kEvenAcrossNoise = 0.02F;
 
 float Median(std::vector<float>& values) {
     const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
@@ -126,6 +134,12 @@ cv::RotatedRect BodyReach(const cv::Mat& bgr, const cv::RotatedRect& rect,
     const cv::Vec3f body = BodyColour({lab.begin() + first, lab.begin() + last + 1});
     const std::optional<cv::Vec3f> ground =
         background ? std::optional(LabOf(*background)) : std::nullopt;
+    // A body hardly apart from the ground has no end to find by colour; nor has a grey one,
+    // print rather than paint.
+    if ((ground && cv::norm(body - *ground) < kApartFromGround) ||
+        std::hypot(body[1], body[2]) < kLeastBodyChroma) {
+        return rect;
+    }
     const double likeness =
         ground ? std::min(kBodyLike, kBodyLikeOfGround * cv::norm(body - *ground)) : kBodyLike;
     // A step of the body is of one colour across it; where a lead meets the ground it is not.
@@ -145,19 +159,26 @@ cv::RotatedRect BodyReach(const cv::Mat& bgr, const cv::RotatedRect& rect,
     const int crossing = static_cast<int>(kLongestCrossing * thickness / perStep);
     const int band = std::max(1, static_cast<int>(kNarrowestBand * thickness / perStep));
     const int cap = std::max(1, static_cast<int>(kShortestCap * thickness / perStep));
+    const int farthest = static_cast<int>(kFarthest * thickness / perStep);
     // Past the end, the last stretch of the body's colour long enough for an end cap that lies
     // beyond a band: more body alone adds nothing to read, and may be the ground or a lead.
     const auto reach = [&](int from, int direction) {
         int end = from, other = 0, like = 0;
+        double clearest = 0;  // of the steps of the stretch of another colour
         bool pastBand = false;
-        for (int i = from + direction; i >= 0 && i < steps && other <= crossing; i += direction) {
+        for (int i = from + direction; i >= 0 && i < steps; i += direction) {
+            if (other > crossing || std::abs(i - from) > farthest) break;
             if (bodyLike(i)) {
-                pastBand = pastBand || other >= band;
+                pastBand = pastBand || (other >= band && clearest >= kClearBand * likeness);
                 other = 0;
+                clearest = 0;
                 if (++like >= cap && pastBand) end = i;
             } else {
                 like = 0;
                 ++other;
+                clearest = std::max(
+                    clearest,
+                    static_cast<double>(cv::norm(lab[static_cast<std::size_t>(i)] - body)));
             }
         }
         return end;

@@ -60,9 +60,12 @@ std::vector<cv::Point2f> Bumps(const cv::Mat& bgr, const photo::PhotoReading& re
         lab.push_back(
             photo::LabOf({std::min(1.0F, b[0]), std::min(1.0F, b[1]), std::min(1.0F, b[2])}));
     }
+    places += "bumps ";
     std::vector<cv::Point2f> bumps;
     for (const photo::FoundBand& band : photo::FindBands(lab).bands) {
         bumps.push_back(strip.start + strip.step * static_cast<float>(band.position));
+        places +=
+            (places.empty() ? "" : "| ") + std::to_string(band.position / steps).substr(0, 5) + " ";
     }
     return bumps;
 }
