@@ -13,7 +13,11 @@ constexpr double kMinProminence = 5;   // ΔE below which a bump is noise
 constexpr double kBodyTolerance = 15;  // ΔE within which a step is the body's colour
 constexpr float kBurntLightness = 97;
 constexpr float kBurntChroma = 5;
-constexpr double kMinSpacing = 1.0 / 14;  // of the length: closer bumps are one band
+// Of the length: bumps closer than this are one band, unless their colours differ this much
+// (ΔE; two bands touching, on a body too long for them); closer still, always one.
+constexpr double kMinSpacing = 1.0 / 14;
+constexpr double kOtherBand = 30;
+constexpr double kLeastSpacing = 1.0 / 30;
 
 }  // namespace
 
@@ -74,14 +78,18 @@ BandSearch FindBands(const std::vector<cv::Vec3f>& lab) {
 
     const int margin = static_cast<int>(kEndMargin * steps);
     std::vector<std::pair<int, double>> peaks = Peaks(d, margin, steps - margin);
-    // Of two bumps closer than a band is wide, the clearer one.
+    // Of two bumps closer than a band is wide, the clearer one, unless they differ in colour.
     std::sort(peaks.begin(), peaks.end(),
               [](const auto& a, const auto& b) { return a.second > b.second; });
-    const double spacing = kMinSpacing * steps;
+    const double spacing = kMinSpacing * steps, least = kLeastSpacing * steps;
     std::vector<std::pair<int, double>> kept;
     for (const auto& peak : peaks) {
         const bool near = std::any_of(kept.begin(), kept.end(), [&](const auto& other) {
-            return std::abs(other.first - peak.first) < spacing;
+            const double apart = std::abs(other.first - peak.first);
+            return apart < least ||
+                   (apart < spacing &&
+                    Difference(lab[static_cast<std::size_t>(other.first)],
+                               lab[static_cast<std::size_t>(peak.first)]) < kOtherBand);
         });
         if (!near) kept.push_back(peak);
     }

@@ -5,6 +5,7 @@
 // to the other, glare and shadowed edges left out.
 
 #include <opencv2/core.hpp>
+#include <optional>
 #include <vector>
 
 namespace photo {
@@ -18,5 +19,12 @@ struct Strip {
 
 // rect: the body on the photo, its long side the axis.
 Strip ColourAlongAxis(const cv::Mat& bgr, const cv::RotatedRect& rect);
+
+// The body's outline lengthened along its axis past a band it left out at an end (one the
+// colour of the ground, a tolerance band past a wide gap), as far as the end cap of the body's
+// colour beyond it; not into the ground or along a lead. Unchanged for a grey body (print) or
+// one hardly apart from the ground. background: BGR 0..1, none for a close-up.
+cv::RotatedRect BodyReach(const cv::Mat& bgr, const cv::RotatedRect& rect,
+                          const std::optional<cv::Vec3f>& background);
 
 }  // namespace photo

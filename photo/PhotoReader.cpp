@@ -42,8 +42,8 @@ struct Profile {
     std::vector<cv::Vec3f> bands;
 };
 
-Profile ProfileOf(const cv::Mat& work, const cv::RotatedRect& rect,
-                  const std::optional<cv::Vec3f>& background) {
+Profile ProfileAlong(const cv::Mat& work, const cv::RotatedRect& rect,
+                     const std::optional<cv::Vec3f>& background) {
     Profile profile{rect, ColourAlongAxis(work, rect), {}, {}, {}};
     const Strip& strip = profile.strip;
     profile.body = BgrOf(BodyColour(LabAlong(strip, {1, 1, 1})));
@@ -54,6 +54,18 @@ Profile ProfileOf(const cv::Mat& work, const cv::RotatedRect& rect,
             MedianColour({strip.bgr.begin() + band.first, strip.bgr.begin() + band.last + 1}));
     }
     return profile;
+}
+
+// Along the outline, or, when it already shows a part's digits, along it lengthened past a
+// band it may have left out at an end.
+Profile ProfileOf(const cv::Mat& work, const cv::RotatedRect& rect,
+                  const std::optional<cv::Vec3f>& background) {
+    constexpr std::size_t kDigitsSeen = 3;
+    Profile profile = ProfileAlong(work, rect, background);
+    if (profile.search.bands.size() < kDigitsSeen) return profile;
+    const cv::RotatedRect reach = BodyReach(work, rect, background);
+    if (reach.size == rect.size && reach.center == rect.center) return profile;
+    return ProfileAlong(work, reach, background);
 }
 
 // How clearly the profile's bands stand out: the prominences of the clearest few.
