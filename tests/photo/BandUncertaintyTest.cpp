@@ -3,7 +3,8 @@
 // a confident, sure reading with no band marked unsure; a band painted halfway between red and
 // brown is marked unsure between those two, and the confidence drops below sure; a brown band
 // photographed dark and dull stays brown rather than turning black; a part whose colours read
-// as well from either end is read from the end its gaps and its value point to.
+// as well from either end is read from the end its gaps and its value point to; vivid blue
+// stays blue.
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,26 @@ TEST(BandUncertainty, AFiveBandPartIsReadFromItsRightEnd) {
         std::vector<double> turned;
         for (const double position : positions) turned.insert(turned.begin(), 212 - position);
         EXPECT_EQ(FirstColours(Rank({looks.rbegin(), looks.rend()}, turned)), colours) << "turned";
+    }
+}
+
+// Vivid blue bands, as a phone or a cold shade shows them: bright in chroma and turned towards
+// violet, yet bluer than any violet band those cameras show. Violet bands, cool or warm, stay
+// violet.
+TEST(BandUncertainty, VividBlueStaysBlueAndVioletViolet) {
+    const struct {
+        cv::Vec3f look;
+        int colour;
+    } cases[] = {
+        {{31, 27, -57}, kBlue},
+        {{30, 36, -64}, kBlue},
+        {{40, 40, -39}, kViolet},
+        {{41, 36, -16}, kViolet},
+    };
+    for (const auto& [look, colour] : cases) {
+        EXPECT_EQ(FirstColours(Rank({kGreenLook, look, kYellowLook, kGoldLook})),
+                  (std::vector<int>{kGreen, colour, kYellow, kGold}))
+            << look;
     }
 }
 
