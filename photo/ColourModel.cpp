@@ -11,7 +11,8 @@ namespace {
 
 // How band paints look on a photo balanced against a beige body in neutral light (CIE
 // L*a*b*), by colour number − 1: darker and duller than their names suggest; brown a dark
-// brick, gold an ochre, green a dark teal, the metals no brighter than grey.
+// brick, gold an ochre, green a dark teal, blue a little towards violet and violet well towards
+// magenta, as cameras show both, the metals no brighter than grey.
 constexpr std::array<std::array<float, 3>, model::kColourCount> kPaintLab{{
     {66, 0, 2},     // silver
     {47, 20, 36},   // gold
@@ -21,8 +22,8 @@ constexpr std::array<std::array<float, 3>, model::kColourCount> kPaintLab{{
     {66, 44, 58},   // orange
     {80, -3, 70},   // yellow
     {40, -25, 5},   // green
-    {33, 3, -32},   // blue
-    {42, 28, -38},  // violet
+    {33, 8, -34},   // blue
+    {42, 38, -26},  // violet
     {62, -2, 0},    // grey
     {88, -1, 4},    // white
 }};

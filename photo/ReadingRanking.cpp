@@ -23,9 +23,11 @@ constexpr std::size_t kPool = 6;          // the clearest bands considered at al
 constexpr std::size_t kColoursTried = 3;  // per band, the likeliest colours
 constexpr double kCertain = 0.5;          // of the clearest band's prominence: surely a band
 constexpr double kLeftOutCost = 1.0 / 8;  // nats per ΔE of prominence of a band left out
-constexpr double kRareMultiplier = -4.0;  // violet, grey and white multipliers
+constexpr double kRareMultiplier = -4.0;  // 100 MΩ and more: violet, grey and white multipliers
+constexpr double kHighValue = -2.0;       // above 10 MΩ
 constexpr double kWideGap = 1.25;         // the gap before the tolerance band is wider
-constexpr double kGapEvidence = 1.1;      // nats for a clear gap at one end
+constexpr double kGapSlope = 5;           // nats per log of the end gaps' ratio
+constexpr double kGapEvidence = 1.1;      // nats at most for the gaps at the ends
 
 double BandCountPrior(int count) {
     switch (count) {
@@ -38,6 +40,15 @@ double BandCountPrior(int count) {
     }
 }
 
+// Parts above 10 MΩ are rare, of 100 MΩ and more rarer still: a reading that needs one, read
+// the other way, is mostly an ordinary value read from the wrong end.
+double ValuePrior(const std::array<int, 5>& colours, const model::BandLayout& layout) {
+    const model::Ohms value = model::ReadBands(colours, layout)->Value();
+    const double ohms = static_cast<double>(value.mantissa) * std::pow(10.0, value.exponent);
+    if (ohms >= 1e8) return kRareMultiplier;
+    return ohms > 1e7 ? kHighValue : 0;
+}
+
 // Four-band parts are mostly 5% or 10% (carbon film), five-band parts mostly 1% or 2% (metal
 // film); finer tolerances are rarer still.
 double TolerancePrior(int colour, int bandCount) {
@@ -48,7 +59,9 @@ double TolerancePrior(int colour, int bandCount) {
     return precise ? 0 : std::log(wide ? 0.4 : 0.3);
 }
 
-// Positive when the widest gap lies before the last band, negative when after the first.
+// Positive when the widest gap lies before the last band, negative when after the first. On
+// five bands the gaps are narrow and nearly even: there a slightly wider last gap counts too,
+// graded, and capped as a missed band widens a gap as well.
 double GapEvidence(const std::vector<double>& positions) {
     if (positions.size() < 4) return 0;
     std::vector<double> gaps;
@@ -59,7 +72,8 @@ double GapEvidence(const std::vector<double>& positions) {
     const double inner = *std::max_element(gaps.begin() + 1, gaps.end() - 1);
     if (last > kWideGap * std::max(first, inner)) return kGapEvidence;
     if (first > kWideGap * std::max(last, inner)) return -kGapEvidence;
-    return 0;
+    if (positions.size() < 5 || first <= 0 || last <= 0) return 0;
+    return std::clamp(kGapSlope * std::log(last / first), -kGapEvidence, kGapEvidence);
 }
 
 struct Choice {
@@ -190,8 +204,7 @@ void AddReadings(const Choice& choice, const std::vector<CameraGuess>& guesses,
         if (!plausibility.readable) continue;
         double logOdds = choice.logOdds;
         if (!plausibility.standard) logOdds += tuning.nonStandard;
-        const int multiplier = colours[static_cast<std::size_t>(layout.multiplierBand - 1)];
-        if (*model::MultiplierExponentOf(multiplier) >= 7) logOdds += kRareMultiplier;
+        logOdds += ValuePrior(colours, layout);
         if (layout.toleranceBand) {
             logOdds += TolerancePrior(colours[static_cast<std::size_t>(*layout.toleranceBand - 1)],
                                       bandCount);

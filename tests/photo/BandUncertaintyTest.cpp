@@ -2,7 +2,9 @@
 // The ranking's word on its own first reading: bands whose colours fit their paints well give
 // a confident, sure reading with no band marked unsure; a band painted halfway between red and
 // brown is marked unsure between those two, and the confidence drops below sure; a brown band
-// photographed dark and dull stays brown rather than turning black.
+// photographed dark and dull stays brown rather than turning black; a part whose colours read
+// as well from either end is read from the end its gaps and its value point to; vivid blue
+// stays blue.
 
 #include <gtest/gtest.h>
 
@@ -28,12 +30,19 @@ enum : int {
 // How the paints look on a beige body in neutral light, CIE L*a*b*.
 const cv::Vec3f kBeige(77, 4, 21);
 const cv::Vec3f kYellowLook(80, -3, 70), kVioletLook(42, 28, -38), kBrownLook(44, 34, 28),
-    kRedLook(48, 62, 40), kGoldLook(47, 20, 36), kGreenLook(40, -25, 5), kBlueLook(33, 3, -32);
+    kRedLook(48, 62, 40), kGoldLook(47, 20, 36), kGreenLook(40, -25, 5), kBlueLook(33, 3, -32),
+    kBlackLook(22, 3, 8);
 
-photo::Ranking Rank(const std::vector<cv::Vec3f>& bandsLab) {
+std::vector<int> FirstColours(const photo::Ranking& ranking) {
+    return ranking.readings.empty() ? std::vector<int>{}
+                                    : ranking.readings.front().proposal.colours;
+}
+
+// By default four bands, the wide gap before the tolerance band.
+photo::Ranking Rank(const std::vector<cv::Vec3f>& bandsLab,
+                    const std::vector<double>& positions = {40, 70, 100, 160}) {
     photo::BandSearch search{kBeige, 0.6, {}};
     std::vector<cv::Vec3f> bands;
-    const double positions[] = {40, 70, 100, 160};  // the wide gap before the tolerance band
     for (std::size_t i = 0; i < bandsLab.size(); ++i) {
         search.bands.push_back({positions[i], 40, bandsLab[i], 0, 0});
         bands.push_back(photo::BgrOf(bandsLab[i]));
@@ -73,9 +82,7 @@ TEST(BandUncertainty, ABandBetweenRedAndBrownIsUnsure) {
 // phone and lamp-lit photos show them: read as black they make the value ten times too small.
 TEST(BandUncertainty, ADarkDullBrownStaysBrown) {
     const auto first = [](const std::vector<cv::Vec3f>& looks) {
-        const photo::Ranking ranking = Rank(looks);
-        return ranking.readings.empty() ? std::vector<int>{}
-                                        : ranking.readings.front().proposal.colours;
+        return FirstColours(Rank(looks));
     };
     const struct {
         std::vector<cv::Vec3f> looks;
@@ -89,6 +96,53 @@ TEST(BandUncertainty, ADarkDullBrownStaysBrown) {
     // A black band stays black beside it.
     EXPECT_EQ(first({kRedLook, kVioletLook, {22, 3, 6}, kGoldLook}),
               (std::vector<int>{kRed, kViolet, kBlack, kGold}));
+}
+
+// Five-band parts whose colours read as well from either end, as a microscope photographs them:
+// the bands nearly evenly spaced, the gap before the tolerance band only a little wider, or not
+// at all. Each is read from its right end whichever way it lies along the profile.
+TEST(BandUncertainty, AFiveBandPartIsReadFromItsRightEnd) {
+    const struct {
+        std::vector<cv::Vec3f> looks;  // in reading order
+        std::vector<double> positions;
+        std::vector<int> colours;
+    } cases[] = {
+        // 10 kΩ, not 120 Ω: the last gap a tenth wider than the first.
+        {{kBrownLook, kBlackLook, kBlackLook, kRedLook, kBrownLook},
+         {40, 73, 106, 139, 176},
+         {kBrown, kBlack, kBlack, kRed, kBrown}},
+        // 1.5 kΩ, not 11 MΩ: evenly spaced, parts of 10 MΩ and more are rare.
+        {{kBrownLook, kGreenLook, kBlackLook, kBrownLook, kBrownLook},
+         {40, 73, 106, 139, 172},
+         {kBrown, kGreen, kBlack, kBrown, kBrown}},
+    };
+    for (const auto& [looks, positions, colours] : cases) {
+        EXPECT_EQ(FirstColours(Rank(looks, positions)), colours) << "as it lies";
+        // The same part turned end for end: the profile meets its bands the other way round.
+        std::vector<double> turned;
+        for (const double position : positions) turned.insert(turned.begin(), 212 - position);
+        EXPECT_EQ(FirstColours(Rank({looks.rbegin(), looks.rend()}, turned)), colours) << "turned";
+    }
+}
+
+// Vivid blue bands, as a phone or a cold shade shows them: bright in chroma and turned towards
+// violet, yet bluer than any violet band those cameras show. Violet bands, cool or warm, stay
+// violet.
+TEST(BandUncertainty, VividBlueStaysBlueAndVioletViolet) {
+    const struct {
+        cv::Vec3f look;
+        int colour;
+    } cases[] = {
+        {{31, 27, -57}, kBlue},
+        {{30, 36, -64}, kBlue},
+        {{40, 40, -39}, kViolet},
+        {{41, 36, -16}, kViolet},
+    };
+    for (const auto& [look, colour] : cases) {
+        EXPECT_EQ(FirstColours(Rank({kGreenLook, look, kYellowLook, kGoldLook})),
+                  (std::vector<int>{kGreen, colour, kYellow, kGold}))
+            << look;
+    }
 }
 
 }  // namespace
