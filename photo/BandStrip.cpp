@@ -111,6 +111,16 @@ Strip ColourAlongAxis(const cv::Mat& bgr, const cv::RotatedRect& rect) {
     return strip;
 }
 
+std::vector<cv::Vec3f> LabAlong(const Strip& strip, const cv::Vec3f& gains) {
+    std::vector<cv::Vec3f> lab;
+    for (const cv::Vec3f& colour : strip.bgr) {
+        const cv::Vec3f balanced = colour.mul(gains);
+        lab.push_back(LabOf({std::min(1.0F, balanced[0]), std::min(1.0F, balanced[1]),
+                             std::min(1.0F, balanced[2])}));
+    }
+    return lab;
+}
+
 cv::RotatedRect BodyReach(const cv::Mat& bgr, const cv::RotatedRect& rect,
                           const std::optional<cv::Vec3f>& background) {
     const double length = std::max(rect.size.width, rect.size.height);
@@ -129,8 +139,7 @@ cv::RotatedRect BodyReach(const cv::Mat& bgr, const cv::RotatedRect& rect,
     const int last = std::min(steps - 1, steps - 1 - first);
     if (last - first < 8) return rect;
 
-    std::vector<cv::Vec3f> lab;
-    for (const cv::Vec3f& colour : strip.bgr) lab.push_back(LabOf(colour));
+    const std::vector<cv::Vec3f> lab = LabAlong(strip, {1, 1, 1});
     const cv::Vec3f body = BodyColour({lab.begin() + first, lab.begin() + last + 1});
     const std::optional<cv::Vec3f> ground =
         background ? std::optional(LabOf(*background)) : std::nullopt;

@@ -20,6 +20,9 @@ struct Strip {
 // rect: the body on the photo, its long side the axis.
 Strip ColourAlongAxis(const cv::Mat& bgr, const cv::RotatedRect& rect);
 
+// The strip's colours in CIE L*a*b*, each first multiplied by the gains (BGR) and clipped.
+std::vector<cv::Vec3f> LabAlong(const Strip& strip, const cv::Vec3f& gains);
+
 // The body's outline lengthened along its axis past a band it left out at an end (one the
 // colour of the ground, a tolerance band past a wide gap), as far as the end cap of the body's
 // colour beyond it; not into the ground or along a lead. Unchanged for a grey body (print) or

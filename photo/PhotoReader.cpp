@@ -21,16 +21,6 @@ constexpr int kFindingSide = 400;  // the longest side the body is looked for at
 constexpr int kSmallestSide = 24;
 constexpr float kShortestBody = 40;  // pixels of the photo as read
 
-std::vector<cv::Vec3f> LabAlong(const Strip& strip, const cv::Vec3f& gains) {
-    std::vector<cv::Vec3f> lab;
-    for (const cv::Vec3f& colour : strip.bgr) {
-        const cv::Vec3f balanced = colour.mul(gains);
-        lab.push_back(LabOf({std::min(1.0F, balanced[0]), std::min(1.0F, balanced[1]),
-                             std::min(1.0F, balanced[2])}));
-    }
-    return lab;
-}
-
 Point ToPhoto(const cv::Point2f& point, double scale) { return {point.x / scale, point.y / scale}; }
 
 // A body's colours along its axis, its bands and their colours as photographed.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// band_misses [--photos N] [--seed S]
+// band_misses [--photos N] [--seed S] [--verbose]
 // Why the shipped reader's first proposal misses the bands on rendered photos: per camera, how
 // many misses have no answer, a body elsewhere, a band with no bump of the profile near it,
 // bumps enough but too few chosen, too many chosen, or the right count shifted.
@@ -28,44 +28,42 @@ std::vector<cv::Point2f> Marks(const photo::PhotoReading& reading) {
     return marks;
 }
 
-cv::Vec3f Background(const cv::Mat& bgr) {
-    const double scale = std::min(1.0, 400.0 / std::max(bgr.cols, bgr.rows));
-    cv::Mat shrunk;
-    cv::resize(bgr, shrunk, {}, scale, scale, cv::INTER_AREA);
-    return photo::FindBodies(shrunk).background;
-}
-
-// The bumps of the profile along the reading's body, in photo pixels, as the reader balances
-// it; the place of each band along the body, 0 at one end and 1 at the other.
-std::vector<cv::Point2f> Bumps(const cv::Mat& bgr, const photo::PhotoReading& reading,
-                               const std::vector<cv::Point2f>& bands, std::string& places) {
+std::vector<cv::Point2f> OutlineOf(const photo::PhotoReading& reading) {
     std::vector<cv::Point2f> outline;
     for (const photo::Point& p : reading.body) {
         outline.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
     }
-    const photo::Strip strip = photo::ColourAlongAxis(bgr, cv::minAreaRect(outline));
+    return outline;
+}
+
+// The bodies as the reader looks for them, at 400 px, and the scale they were found at.
+std::pair<photo::Scene, double> SceneOf(const cv::Mat& bgr) {
+    const double scale = std::min(1.0, 400.0 / std::max(bgr.cols, bgr.rows));
+    cv::Mat shrunk;
+    cv::resize(bgr, shrunk, {}, scale, scale, cv::INTER_AREA);
+    return {photo::FindBodies(shrunk), scale};
+}
+
+// The bumps of the profile along the reading's body, in photo pixels, as the reader balances
+// it; the place of each band along the body, 0 at one end and 1 at the other.
+std::vector<cv::Point2f> Bumps(const cv::Mat& bgr, const cv::RotatedRect& body,
+                               const cv::Vec3f& background, const std::vector<cv::Point2f>& bands,
+                               std::string& places) {
+    const photo::Strip strip = photo::ColourAlongAxis(bgr, body);
     const double steps = static_cast<double>(strip.bgr.size());
     for (const cv::Point2f& band : bands) {
         const cv::Point2f d = band - strip.start;
         const double t = d.dot(strip.step) / strip.step.dot(strip.step) / steps;
         places += std::to_string(t).substr(0, 5) + " ";
     }
-    std::vector<cv::Vec3f> lab;
-    for (const cv::Vec3f& colour : strip.bgr) lab.push_back(photo::LabOf(colour));
-    const cv::Vec3f body = photo::BgrOf(photo::BodyColour(lab));
-    const cv::Vec3f gains = photo::WhiteGains(body, Background(bgr));
-    lab.clear();
-    for (const cv::Vec3f& colour : strip.bgr) {
-        const cv::Vec3f b = colour.mul(gains);
-        lab.push_back(
-            photo::LabOf({std::min(1.0F, b[0]), std::min(1.0F, b[1]), std::min(1.0F, b[2])}));
-    }
+    const cv::Vec3f colour = photo::BgrOf(photo::BodyColour(photo::LabAlong(strip, {1, 1, 1})));
+    const std::vector<cv::Vec3f> lab =
+        photo::LabAlong(strip, photo::WhiteGains(colour, background));
     places += "bumps ";
     std::vector<cv::Point2f> bumps;
     for (const photo::FoundBand& band : photo::FindBands(lab).bands) {
         bumps.push_back(strip.start + strip.step * static_cast<float>(band.position));
-        places +=
-            (places.empty() ? "" : "| ") + std::to_string(band.position / steps).substr(0, 5) + " ";
+        places += "| " + std::to_string(band.position / steps).substr(0, 5) + " ";
     }
     return bumps;
 }
@@ -114,37 +112,28 @@ int main(int argc, char** argv) {
             std::string cause;
             std::string missedColours, places;
             std::size_t bumpCount = 0;
+            const auto [scene, scale] = SceneOf(photo.bgr);
             if (reading.proposals.empty()) {
                 cause = "no answer";
                 // Along the first body the finder offers.
-                const double scale =
-                    std::min(1.0, 400.0 / std::max(photo.bgr.cols, photo.bgr.rows));
-                cv::Mat shrunk;
-                cv::resize(photo.bgr, shrunk, {}, scale, scale, cv::INTER_AREA);
-                const photo::Scene scene = photo::FindBodies(shrunk);
                 if (!scene.bodies.empty()) {
                     const cv::RotatedRect b = scene.bodies.front();
                     const auto grow = static_cast<float>(1 / scale);
                     const cv::RotatedRect body(b.center * grow, b.size * grow, b.angle);
-                    std::array<cv::Point2f, 4> corners;
-                    body.points(corners.data());
-                    photo::PhotoReading fake;
-                    for (std::size_t i = 0; i < 4; ++i) fake.body[i] = {corners[i].x, corners[i].y};
-                    bumpCount = Bumps(photo.bgr, fake, photo.bandCentres, places).size();
+                    bumpCount =
+                        Bumps(photo.bgr, body, scene.background, photo.bandCentres, places).size();
                 } else {
                     places = "(no body)";
                 }
             } else {
-                std::vector<cv::Point2f> outline;
-                for (const photo::Point& p : reading.body) {
-                    outline.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
-                }
+                const std::vector<cv::Point2f> outline = OutlineOf(reading);
                 bool inside = true;
                 for (const cv::Point2f& band : photo.bandCentres) {
                     inside = inside && cv::pointPolygonTest(outline, band, false) >= 0;
                 }
                 const std::vector<cv::Point2f> bumps =
-                    Bumps(photo.bgr, reading, photo.bandCentres, places);
+                    Bumps(photo.bgr, cv::minAreaRect(outline), scene.background, photo.bandCentres,
+                          places);
                 bumpCount = bumps.size();
                 int unbumped = 0;
                 for (std::size_t b = 0; b < photo.bandCentres.size(); ++b) {

@@ -13,17 +13,11 @@
 namespace {
 
 PhotoOutcome OutcomeOf(const TunedReading& reading, const LabelledPhoto& photo) {
-    const double ohms = photo.ohms;
     PhotoOutcome outcome;
     outcome.answered = !reading.ohms.empty();
     outcome.confidence = reading.confidence;
     outcome.calledSure = reading.sure;
-    for (std::size_t rank = 0; rank < reading.ohms.size(); ++rank) {
-        if (std::abs(reading.ohms[rank] - ohms) <= 1e-9 * ohms) {
-            outcome.rightAt = static_cast<int>(rank);
-            break;
-        }
-    }
+    outcome.rightAt = RankOfValue(reading.ohms, photo.ohms);
     if (!photo.bandCentres.empty())
         outcome.bandsFound = MarksOnBands(reading.marks, photo.bandCentres);
     return outcome;
@@ -51,6 +45,13 @@ double RightAmongSure(const std::vector<const std::vector<PhotoOutcome>*>& camer
 }
 
 }  // namespace
+
+int RankOfValue(const std::vector<double>& values, double ohms) {
+    for (std::size_t rank = 0; rank < values.size(); ++rank) {
+        if (std::abs(values[rank] - ohms) <= 1e-9 * ohms) return static_cast<int>(rank);
+    }
+    return -1;
+}
 
 CameraOutcomes ReadCamera(const std::string& camera, const std::vector<LabelledPhoto>& photos,
                           int threads) {

@@ -26,6 +26,9 @@ struct PhotoOutcome {
     std::optional<bool> bandsFound;
 };
 
+// The rank (from 0) of the first of the values, best first, that is the labelled one; −1 if none.
+int RankOfValue(const std::vector<double>& values, double ohms);
+
 struct CameraOutcomes {
     std::string camera;
     std::vector<std::vector<PhotoOutcome>> byTuning;  // [candidate tuning][photo]

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // microscope_halves [--half development|judging] [--tuning N] [--sure T] [--threads N]
-//                   [--draw DIR]
+//                   [--draw DIR] [--folder DIR]
 // The USB microscope's photos split in two by their codes (the file name without its trailing
 // "-N.jpg"; sorted, the codes at even places are the development half, at odd places the
 // judging half), read under one candidate tuning (the shipped one unless given): a line a
@@ -8,13 +8,12 @@
 // confidence, sure, the first proposal's colours, the body's corners), then the half's
 // figures: first right, no answer, sure and right among sure at the threshold given (the
 // tuning's own unless given). With --draw, each photo is written to DIR as PNG with the body
-// and the first proposal's marks drawn, to look at. With --rig 1, the rig's photos instead, all of
-// them.
+// and the first proposal's marks drawn, to look at. With --folder, the labelled photos of that
+// folder instead (the rig's, say), all of them.
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -26,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include "LeaveOneOut.h"
 #include "RigPhotos.h"
 #include "model/ColourTable.h"
 #include "photo/BodyFinder.h"
@@ -148,35 +148,31 @@ int main(int argc, char** argv) {
     }
     for (std::thread& worker : workers) worker.join();
 
-    std::size_t first = 0, none = 0, called = 0, rightCalled = 0;
+    std::vector<PhotoOutcome> outcomes;
     for (std::size_t i = 0; i < photos.size(); ++i) {
         const photo::PhotoReading& reading = readings[i];
-        int rightAt = -1;
-        for (std::size_t p = 0; p < reading.proposals.size() && rightAt < 0; ++p) {
-            const double ohms = photo::OhmsNumber(reading.proposals[p].value);
-            if (std::abs(ohms - photos[i]->ohms) <= 1e-6 * photos[i]->ohms) {
-                rightAt = static_cast<int>(p);
-            }
+        std::vector<double> values;
+        for (const photo::Proposal& proposal : reading.proposals) {
+            values.push_back(photo::OhmsNumber(proposal.value));
         }
-        const bool isSure = !reading.proposals.empty() && reading.confidence >= sure;
-        if (rightAt == 0) ++first;
-        if (reading.proposals.empty()) ++none;
-        if (isSure) ++called;
-        if (isSure && rightAt == 0) ++rightCalled;
+        PhotoOutcome outcome;
+        outcome.rightAt = RankOfValue(values, photos[i]->ohms);
+        outcome.answered = !values.empty();
+        outcome.confidence = reading.confidence;
+        outcomes.push_back(outcome);
+        const bool isSure = outcome.answered && reading.confidence >= sure;
         std::printf("%s\t%g\t%s\t%d\t%.3f\t%d\t%s\t", photos[i]->file.c_str(), photos[i]->ohms,
-                    reading.reason.c_str(), rightAt, reading.confidence, isSure ? 1 : 0,
+                    reading.reason.c_str(), outcome.rightAt, reading.confidence, isSure ? 1 : 0,
                     reading.proposals.empty() ? "" : ColoursOf(reading.proposals.front()).c_str());
         for (const photo::Point& corner : reading.body)
             std::printf("%.0f,%.0f ", corner.x, corner.y);
         std::printf("\n");
     }
-    const auto percent = [&](std::size_t n, std::size_t of) {
-        return of == 0 ? -1.0 : 100.0 * static_cast<double>(n) / static_cast<double>(of);
-    };
+    const Figures figures = FiguresOf(outcomes, sure);
     std::printf(
         "# %s half: %zu photos, first right %.1f %%, no answer %.1f %%, sure %.1f %%, right "
         "among sure %.1f %%\n",
-        half.c_str(), photos.size(), percent(first, photos.size()), percent(none, photos.size()),
-        percent(called, photos.size()), percent(rightCalled, called));
+        half.c_str(), photos.size(), 100 * figures.first, 100 * figures.none, 100 * figures.sure,
+        100 * figures.rightAmongSure);
     return 0;
 }
